@@ -1,0 +1,34 @@
+# Helpers that turn test data into CTest tests; every test runs a program as a
+# judge does (see run_cases.sh and judge.hpp).
+
+set(TESTS_DIR ${CMAKE_CURRENT_LIST_DIR})
+
+# add_case_test(NAME PROGRAM TASK SOURCE...): golden cases from folders and tables,
+# given relative to the calling folder.
+function(add_case_test name program task)
+  set(sources)
+  foreach(src IN LISTS ARGN)
+    list(APPEND sources ${CMAKE_CURRENT_SOURCE_DIR}/${src})
+  endforeach()
+  add_test(NAME ${name} COMMAND sh ${TESTS_DIR}/run_cases.sh $<TARGET_FILE:${program}> ${task} ${sources})
+endfunction()
+
+# add_oracle_test(NAME ORACLE PROGRAM FIRST_SEED COUNT): the brute-force check
+# built from ORACLE (a target made with add_oracle) run against PROGRAM.
+function(add_oracle_test name oracle program first count)
+  add_test(NAME ${name} COMMAND ${oracle} $<TARGET_FILE:${program}> ${first} ${count})
+endfunction()
+
+# add_oracle(TARGET SOURCE): a naive solver with its generator, linked to judge.hpp.
+function(add_oracle target source)
+  add_executable(${target} ${source})
+  target_include_directories(${target} PRIVATE ${TESTS_DIR})
+endfunction()
+
+# add_unwritable_output_test(NAME PROGRAM TASK INPUT): the output file cannot be
+# written, so the run must fail with status 1 and say so.
+function(add_unwritable_output_test name program task input)
+  add_test(NAME ${name} COMMAND sh ${TESTS_DIR}/unwritable_output.sh $<TARGET_FILE:${program}> ${task}
+                                ${CMAKE_CURRENT_SOURCE_DIR}/${input})
+  set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77)
+endfunction()
