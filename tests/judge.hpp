@@ -9,6 +9,7 @@
 #pragma once
 
 #include <fcntl.h>
+#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -61,17 +62,18 @@ inline Run run(const std::string& program, const std::string& task, const std::s
   const std::string in = dir + "/" + task + ".in", out = dir + "/" + task + ".out",
                     err = dir + ".err";
   if (input) spit(in, *input);
-  pid_t pid = fork();
-  if (pid < 0) { std::perror("fork"); std::exit(2); }
-  if (pid == 0) {
-    int null = open("/dev/null", O_RDWR), e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (null < 0 || e < 0 || chdir(dir.c_str()) != 0) _exit(126);
-    dup2(null, 0);
-    dup2(null, 1);
-    dup2(e, 2);
-    execl(program.c_str(), program.c_str(), (char*)nullptr);
-    _exit(127);
-  }
+  // posix_spawn, not fork: a sanitizer build of this harness maps terabytes of
+  // shadow memory, which fork would copy page table by page table.
+  posix_spawn_file_actions_t fa;
+  posix_spawn_file_actions_init(&fa);
+  posix_spawn_file_actions_addopen(&fa, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&fa, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_addchdir_np(&fa, dir.c_str());
+  char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
+  pid_t pid;
+  if (posix_spawn(&pid, program.c_str(), &fa, nullptr, argv, environ) != 0) { std::perror(program.c_str()); std::exit(2); }
+  posix_spawn_file_actions_destroy(&fa);
   int ws = 0;
   while (waitpid(pid, &ws, 0) < 0) {}
   Run r;

@@ -15,7 +15,12 @@ endfunction()
 
 # add_oracle_test(NAME ORACLE PROGRAM FIRST_SEED COUNT): the brute-force check
 # built from ORACLE (a target made with add_oracle) run against PROGRAM.
+# A sanitized program takes some 15 ms to start, so that build runs an eighth
+# of the cases: its business is undefined behaviour, not breadth.
 function(add_oracle_test name oracle program first count)
+  if(SANITIZE)
+    math(EXPR count "(${count} + 7) / 8")
+  endif()
   add_test(NAME ${name} COMMAND ${oracle} $<TARGET_FILE:${program}> ${first} ${count})
 endfunction()
 
