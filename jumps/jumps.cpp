@@ -5,51 +5,87 @@
 // the signed 64-bit sum of the weights of those that land on target, and a newline.
 //
 // Time O(size of the input), memory O(1): the input streams through one fixed
-// buffer and each jumper is decided as soon as it is read.
+// buffer, numbers are parsed eight digits at a time, and each jumper is decided
+// as soon as it is read.
 // Checked against a walker that steps through every position from start to the
 // target, on thousands of seeded random inputs, and on hand-made edge cases.
 #include <cinttypes>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
-static char buf[1 << 16];
-static size_t len, pos;
-static bool dead;  // a token failed, or there is no input: nothing more is read
+static char buf[(1 << 16) + 1];
+static char *p = buf, *end = buf;  // *end is a 0, at which every scan stops
+static bool dead;                  // a token failed, or there is no input: nothing more is read
 
-static int peek() {
-  if (pos == len) {
-    pos = 0;
-    len = fread(buf, 1, sizeof buf, stdin);
-    if (len == 0) return EOF;
-  }
-  return (unsigned char)buf[pos];
+// False at the end of the input.
+static bool refill() {
+  p = buf;
+  end = buf + fread(buf, 1, sizeof buf - 1, stdin);
+  *end = 0;
+  return p != end;
 }
+
+// The digits at q, up to eight, and how many there are: the bytes that are no
+// digits show in a mask and three multiplications give the value, with one load
+// and no branch per digit. q must have eight bytes behind it.
+static uint32_t eight(const char* q, int& len) {
+  uint64_t w;
+  memcpy(&w, q, 8);
+#if __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+  w = __builtin_bswap64(w);  // the first digit goes lowest
+#endif
+  const uint64_t hi = 0xF0F0F0F0F0F0F0F0, three = 0x3030303030303030;
+  // A carry out of a byte that is no digit spoils only the bytes behind it.
+  const uint64_t bad = ((w & hi) ^ three) | (((w + 0x0606060606060606) & hi) ^ three);
+  len = bad ? __builtin_ctzll(bad) / 8 : 8;
+  if (len == 0) return 0;
+  w = (w << (64 - 8 * len)) & 0x0F0F0F0F0F0F0F0F;  // the zeros shifted in are leading zeros
+  w = (w * 10 + (w >> 8)) & 0x00FF00FF00FF00FF;
+  w = (w * 100 + (w >> 16)) & 0x0000FFFF0000FFFF;
+  return (uint32_t)(w * 10000 + (w >> 32));
+}
+
+static bool space(char c) { return c == ' ' || (unsigned char)(c - '\t') <= '\r' - '\t'; }
 
 // One integer as %d reads it. False at the end of the input, at a token that is
 // not a decimal integer or lies outside the 32-bit range, and ever after: such a
-// token ends the input.
+// token ends the input. Signs come at random, so they cost no branch.
 static bool read(int32_t& v) {
   if (dead) return false;
-  int c = peek();
-  while (c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '\v' || c == '\f') pos++, c = peek();
-  bool neg = c == '-';
-  if (c == '-' || c == '+') pos++, c = peek();
-  if (c < '0' || c > '9') return dead = true, false;
+  for (;;) {
+    while (space(*p)) p++;
+    if (p != end || !refill()) break;
+  }
+  const bool neg = *p == '-';
+  p += neg | (*p == '+');
+  if (p == end) refill();
+  if (*p < '0' || *p > '9') return dead = true, false;
   int64_t x = 0;
-  for (; c >= '0' && c <= '9'; pos++, c = peek())
-    if (x <= INT64_C(1) << 31) x = x * 10 + (c - '0');  // past 2^31 it is out of range anyway
-  if (neg) x = -x;
+  bool whole = false;  // the number is read to its end
+  if (end - p >= 8) {
+    int len;
+    x = eight(p, len), p += len, whole = len < 8;
+  }
+  while (!whole) {
+    for (; *p >= '0' && *p <= '9'; p++)
+      if (x <= INT64_C(1) << 31) x = x * 10 + (*p - '0');  // past 2^31 it is out of range anyway
+    whole = p != end || !refill();
+  }
+  x *= 1 - 2 * neg;
   if (x < INT32_MIN || x > INT32_MAX) return dead = true, false;
   v = (int32_t)x;
   return true;
 }
 
-// The distance and |step| are formed in 64 bits: a start far below the target
-// keeps its true distance, and a step of -2^31 its magnitude. A step of 0 never
-// leaves the start.
+// The distance is formed in 64 bits, so a start far below the target keeps its
+// true distance; it is then at most 2^32 - 1 and |step| at most 2^31, so both
+// fit unsigned 32 bits, where the division is cheaper. A step of 0 never leaves
+// the start.
 static bool lands(int32_t start, int32_t step, int32_t target) {
   if (target < start) return false;
-  int64_t diff = (int64_t)target - start, s = step < 0 ? -(int64_t)step : step;
+  const uint32_t diff = (uint32_t)((int64_t)target - start), s = (uint32_t)llabs(step);
   return s == 0 ? diff == 0 : diff % s == 0;
 }
 
