@@ -19,8 +19,9 @@ static char buf[(1 << 16) + 1];
 static char *p = buf, *end = buf;  // *end is a 0, at which every scan stops
 static bool dead;                  // a token failed, or there is no input: nothing more is read
 
-// False at the end of the input.
-static bool refill() {
+// False at the end of the input. Kept out of line, so that the reader's hot
+// path needs fewer registers.
+__attribute__((noinline)) static bool refill() {
   p = buf;
   end = buf + fread(buf, 1, sizeof buf - 1, stdin);
   *end = 0;
@@ -29,7 +30,8 @@ static bool refill() {
 
 // The digits at q, up to eight, and how many there are: the bytes that are no
 // digits show in a mask and three multiplications give the value, with one load
-// and no branch per digit. q must have eight bytes behind it.
+// and no branch per digit. q must start with a digit and have eight bytes
+// behind it.
 static uint32_t eight(const char* q, int& len) {
   uint64_t w;
   memcpy(&w, q, 8);
@@ -40,7 +42,6 @@ static uint32_t eight(const char* q, int& len) {
   // A carry out of a byte that is no digit spoils only the bytes behind it.
   const uint64_t bad = ((w & hi) ^ three) | (((w + 0x0606060606060606) & hi) ^ three);
   len = bad ? __builtin_ctzll(bad) / 8 : 8;
-  if (len == 0) return 0;
   w = (w << (64 - 8 * len)) & 0x0F0F0F0F0F0F0F0F;  // the zeros shifted in are leading zeros
   w = (w * 10 + (w >> 8)) & 0x00FF00FF00FF00FF;
   w = (w * 100 + (w >> 16)) & 0x0000FFFF0000FFFF;
