@@ -49,8 +49,9 @@ static bool read(int32_t& v) {
   return true;
 }
 
-// The values are widened to 64 bits first: cols - hit_col + 1, ship_length - 1
-// and ship_length + 2 can all leave the 32-bit range on extreme input.
+// The values are widened to 64 bits first: cols - hit_col + 1 and
+// rows - hit_row + 1 leave the 32-bit range on extreme input, and with every
+// term in 64 bits no other sum has to be argued safe.
 static int64_t go(int64_t rows, int64_t cols, int64_t hit_row, int64_t hit_col, int64_t ship_length) {
   // 1 when a ship along a line of L cells could end at p and could also begin there.
   auto both_ways = [ship_length](int64_t p, int64_t L) -> int64_t { return ship_length <= p && ship_length <= L - p + 1; };
