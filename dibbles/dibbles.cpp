@@ -79,8 +79,8 @@ static int64_t go(int lo, int hi, int quota, int level) {
   if (quota > hi - lo + 1) return INF;
   int pivot = f[lo][hi];
   int64_t best = INF;
-  // A left quota outside this range leaves one part more than it holds; its
-  // candidate could never win, and skipping it is what keeps the search quadratic.
+  // Outside this range one part gets a share it cannot take, and the candidate
+  // could never win; skipping those splits is what keeps the search quadratic.
   int from = std::max(0, quota - 1 - (hi - pivot)), to = std::min(pivot - lo, quota - 1);
   for (int left = from; left <= to; left++) {
     int64_t L = go(lo, pivot - 1, left, a[pivot]);
