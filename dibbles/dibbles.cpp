@@ -1,0 +1,116 @@
+// dibbles: the largest number of positions of a row whose least cost fits a budget.
+//
+// "dibbles.in" holds n and the budget k, then the n values of the row. The row is
+// split again and again at the leftmost smallest value of each interval; a
+// position costs its value minus the value of the pivot it was split off from
+// (0 for the pivot of the whole row), and a chosen position needs that pivot
+// chosen too. "dibbles.out" gets the largest quota q in 0..n whose least cost
+// is at most k (0 when none fits), with no line end.
+//
+// Time O(n^2): the leftmost minimum table, then a memoised tree knapsack whose
+// split loop visits only the left quotas that both parts can take, so two
+// positions meet in one split only, at the interval that separates them.
+// Memory: fixed tables of about 77 MiB for rows of up to 2009 values; the
+// recursion nests at most n + 1 calls deep, a few hundred KiB of stack.
+// Checked against an enumeration of every closed selection on seeded random
+// rows of up to 12 values, and on hand-made edge cases and 2009-value chains.
+#include <algorithm>
+#include <cinttypes>
+#include <cstdint>
+#include <cstdio>
+
+static const int N = 2010;                           // rows of up to N - 1 values; quotas 0..n
+static const int64_t INF = INT64_C(1000000000000000000);  // a quota that cannot be met
+
+static int32_t n, k, a[N], f[N][N], name[N][N], C = 1;
+static int64_t dp[N][N];
+static int32_t was[N][N];
+
+static char buf[1 << 16];
+static size_t len, pos;
+static bool dead;  // a token failed, or there is no input: nothing more is read
+
+static int peek() {
+  if (pos == len) {
+    pos = 0;
+    len = fread(buf, 1, sizeof buf, stdin);
+    if (len == 0) return EOF;
+  }
+  return (unsigned char)buf[pos];
+}
+
+// One integer as %d reads it. False at the end of the input, at a token that is
+// not a decimal integer or lies outside the 32-bit range, and ever after: such a
+// token ends the input, and what it would have filled stays 0.
+static bool read(int32_t& v) {
+  if (dead) return false;
+  int c = peek();
+  while (c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '\v' || c == '\f') pos++, c = peek();
+  bool neg = c == '-';
+  if (c == '-' || c == '+') pos++, c = peek();
+  if (c < '0' || c > '9') return dead = true, false;
+  int64_t x = 0;
+  for (; c >= '0' && c <= '9'; pos++, c = peek())
+    if (x <= INT64_C(1) << 31) x = x * 10 + (c - '0');  // past 2^31 it is out of range anyway
+  if (neg) x = -x;
+  if (x < INT32_MIN || x > INT32_MAX) return dead = true, false;
+  v = (int32_t)x;
+  return true;
+}
+
+// Post-order ids: the parts of an interval are numbered before it, the whole row last.
+static void get_name(int lo, int hi) {
+  if (hi < lo) return;
+  int pivot = f[lo][hi];
+  get_name(lo, pivot - 1);
+  get_name(pivot + 1, hi);
+  name[lo][hi] = C++;
+}
+
+// The least cost of quota positions in lo..hi, closed under parents, whose
+// pivot sits at level. Costs are 64-bit: one position can cost 2^32 - 1.
+static int64_t go(int lo, int hi, int quota, int level) {
+  if (quota < 0) return INF;
+  if (hi < lo) return quota == 0 ? 0 : INF;
+  int id = name[lo][hi];
+  if (was[id][quota]) return dp[id][quota];
+  was[id][quota] = 1;
+  if (quota == 0) return 0;
+  if (quota > hi - lo + 1) return INF;
+  int pivot = f[lo][hi];
+  int64_t best = INF;
+  // Outside this range one part gets a share it cannot take, and the candidate
+  // could never win; skipping those splits is what keeps the search quadratic.
+  int from = std::max(0, quota - 1 - (hi - pivot)), to = std::min(pivot - lo, quota - 1);
+  for (int left = from; left <= to; left++) {
+    int64_t L = go(lo, pivot - 1, left, a[pivot]);
+    int64_t R = go(pivot + 1, hi, quota - 1 - left, a[pivot]);
+    best = std::min(best, L + R + a[pivot] - (int64_t)level);
+  }
+  return dp[id][quota] = best;
+}
+
+int main() {
+  dead = !freopen("dibbles.in", "r", stdin);  // no input file reads as empty input
+  if (!freopen("dibbles.out", "w", stdout)) return fputs("dibbles: cannot create dibbles.out\n", stderr), 1;
+  if (read(n)) read(k);
+  if (n > N - 1) return fprintf(stderr, "dibbles: a row holds at most %d values\n", N - 1), 1;
+  if (n > 0) {
+    for (int i = 0; i < n; i++) read(a[i]);
+    for (int i = 0; i < n; i++)
+      for (int j = i, m = i; j < n; j++) {
+        if (a[j] < a[m]) m = j;  // strict: among equal smallest values the leftmost is the pivot
+        f[i][j] = m;
+      }
+    // Quota 0 and quotas beyond an interval's length are marked filled without
+    // a store, so their cells must already hold 0 and 10^18.
+    for (int r = 0; r <= n; r++) std::fill(dp[r] + 1, dp[r] + n + 1, INF);
+    get_name(0, n - 1);  // only here, where n - 1 cannot wrap
+  }
+  int answer = 0;
+  for (int q = 0; q <= n; q++)
+    if (go(0, n - 1, q, 0) <= (int64_t)k) answer = q;
+  printf("%d", answer);
+  if (fflush(stdout) != 0 || ferror(stdout)) return fputs("dibbles: cannot write dibbles.out\n", stderr), 1;
+  return 0;
+}
