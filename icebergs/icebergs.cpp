@@ -7,7 +7,9 @@
 // it stays empty.
 //
 // Time O(n): one left-to-right pass over a stack of indices that are each higher
-// than everything after them, so every index is pushed once and popped once.
+// than everything after them, so every index is pushed once and popped once
+// and at most 2(n - 1) jumps are looked at; a square root is taken only for a
+// jump whose sum of squares cannot settle its comparisons.
 // Memory: three static tables of 131072 entries (2 MiB) and the stack.
 // The digits are the same on every platform: a distance is the exact sum of
 // squares, its square root rounded to 64 significant bits, then rounded to a
@@ -19,6 +21,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -27,6 +30,7 @@
 #endif
 
 __extension__ typedef unsigned __int128 u128;
+static_assert(std::numeric_limits<double>::is_iec559, "doubles must be IEEE 754 binary64");
 
 const int32_t N = 131072;
 static int32_t n, x[N], y[N];
@@ -64,14 +68,23 @@ static bool read(int32_t& v) {
   return true;
 }
 
+// 2^e for -1022 <= e <= 1023, built from its bits (ldexp costs a call).
+static double pow2(int e) {
+  uint64_t bits = (uint64_t)(1023 + e) << 52;
+  double p;
+  memcpy(&p, &bits, sizeof p);
+  return p;
+}
+
 // floor(sqrt(m)) for 2^126 <= m < 2^128, so the root has exactly 64 bits. A
 // double guess is within some 2^12 of it; one Newton step, with the remainder
-// (below 2^80) divided in double, leaves it within 1, and exact squares settle it.
+// (below 2^80, its last 16 bits dropped) divided in double, leaves it within 2,
+// and exact squares settle it.
 static uint64_t isqrt(u128 m) {
-  double g = std::sqrt(std::ldexp((double)(uint64_t)(m >> 64), 64));
+  double g = std::sqrt((double)(uint64_t)(m >> 64) * 0x1p64);
   u128 r = g >= 0x1p64 ? UINT64_MAX : (uint64_t)g, rr = r * r;
-  if (rr > m) r -= (uint64_t)((double)(rr - m) / (2 * (double)r));
-  else r += (uint64_t)((double)(m - rr) / (2 * (double)r));
+  if (rr > m) r -= (uint64_t)((double)(uint64_t)((rr - m) >> 16) * 0x1p16 / (2 * g));
+  else r += (uint64_t)((double)(uint64_t)((m - rr) >> 16) * 0x1p16 / (2 * g));
   if (r > UINT64_MAX) r = UINT64_MAX;  // the root of anything below 2^128 fits 64 bits
   while (r * r > m) r--;
   while (r < UINT64_MAX && (r + 1) * (r + 1) <= m) r++;
@@ -90,7 +103,7 @@ static double root(u128 s) {
   u128 q64 = (u128)q + (m - (u128)q * q > q);  // may carry to 2^64
   u128 hi = q64 >> 11, lo = q64 & 0x7ff;
   if (lo > 0x400 || (lo == 0x400 && (hi & 1))) hi++;
-  return std::ldexp((double)(uint64_t)hi, 11 - k);
+  return (double)(uint64_t)hi * pow2(11 - k);
 }
 
 static uint64_t mag(int64_t v) { return v < 0 ? -(uint64_t)v : v; }
@@ -107,6 +120,20 @@ static long double d(int32_t i, int32_t j) {
   return root(s);
 }
 
+// dp[i] lowered by the jump t -> i to max(dp[t], d(i, t)), when that is less.
+// The square root is taken only when the sum of squares cannot tell whether the
+// distance lies below dp[t] (the candidate is then dp[t]) or above dp[i] (no
+// change). That sum in double is within 2^-52 of the exact one, and so are the
+// squares of dp, so the margin of 2^-40 leaves no doubt.
+static double relax(int32_t i, int32_t t) {
+  if (dp[t] >= dp[i]) return dp[i];
+  double dx = (double)x[i] - x[t], dy = (double)y[i] - y[t], s = dx * dx + dy * dy;
+  if (s <= dp[t] * dp[t] * (1 - 0x1p-40)) return dp[t];
+  if (s >= dp[i] * dp[i] * (1 + 0x1p-40)) return dp[i];
+  long double dt = d(i, t), c = dp[t] >= dt ? dp[t] : dt;
+  return c < dp[i] ? (double)c : dp[i];
+}
+
 int main() {
   dead = !freopen("icebergs.in", "r", stdin);  // no input file reads as empty input
   if (!freopen("icebergs.out", "w", stdout)) return fputs("icebergs: cannot create icebergs.out\n", stderr), 1;
@@ -114,13 +141,12 @@ int main() {
   if (n > N) return fprintf(stderr, "icebergs: more than %d icebergs\n", (int)N), 1;
   for (int32_t i = 0; i < n && read(x[i]) && read(y[i]); i++) {}
   if (n > 0) {
-    for (int32_t i = 1; i < n; i++) dp[i] = 1e20;
+    for (int32_t i = 1; i < n; i++) dp[i] = 1e20;  // above every distance, which is below 2^33
     std::vector<int32_t> stack{0};
     for (int32_t i = 1; i < n; i++) {
       while (!stack.empty()) {
         int32_t t = stack.back();
-        long double dt = d(i, t), c = dp[t] >= dt ? dp[t] : dt;
-        if (c < dp[i]) dp[i] = (double)c;
+        dp[i] = relax(i, t);
         if (y[t] > y[i]) break;
         stack.pop_back();
       }
