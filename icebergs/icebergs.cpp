@@ -1,0 +1,159 @@
+// icebergs: the least possible length of the longest jump of a route from the
+// first iceberg to the last, by forward jumps that pass only icebergs lower than
+// the start and not higher than the landing.
+//
+// "icebergs.in" holds n, then x and y of each iceberg in order. "icebergs.out"
+// gets that length in fixed notation with 10 decimals, and a newline; for n <= 0
+// it stays empty.
+//
+// Time O(n): one left-to-right pass over a stack of indices that are each higher
+// than everything after them, so every index is pushed once and popped once
+// and at most 2(n - 1) jumps are looked at; a square root is taken only for a
+// jump whose sum of squares cannot settle its comparisons.
+// Memory: three static tables of 131072 entries (2 MiB) and the stack.
+// The digits are the same on every platform: a distance is the exact sum of
+// squares, its square root rounded to 64 significant bits, then rounded to a
+// double with ties to even. The x87 extended format gives that directly; the
+// integer path gives it anywhere (-DICEBERGS_FORCE_PORTABLE=1 forces it).
+// Checked against a quadratic search over every pair that applies the jump rule
+// as stated, with its own bit-by-bit square root, on thousands of seeded rows in
+// both builds, and on hand-made edge and rounding cases.
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+#ifndef ICEBERGS_FORCE_PORTABLE
+#define ICEBERGS_FORCE_PORTABLE 0
+#endif
+
+__extension__ typedef unsigned __int128 u128;
+static_assert(std::numeric_limits<double>::is_iec559, "doubles must be IEEE 754 binary64");
+
+const int32_t N = 131072;
+static int32_t n, x[N], y[N];
+static double dp[N];
+
+static char buf[1 << 16];
+static size_t len, pos;
+static bool dead;  // a token failed, or there is no input: nothing more is read
+
+static int peek() {
+  if (pos == len) {
+    pos = 0;
+    len = fread(buf, 1, sizeof buf, stdin);
+    if (len == 0) return EOF;
+  }
+  return (unsigned char)buf[pos];
+}
+
+// One integer as %d reads it. False at the end of the input, at a token that is
+// not a decimal integer or lies outside the 32-bit range, and ever after: such a
+// token ends the input.
+static bool read(int32_t& v) {
+  if (dead) return false;
+  int c = peek();
+  while (c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '\v' || c == '\f') pos++, c = peek();
+  bool neg = c == '-';
+  if (c == '-' || c == '+') pos++, c = peek();
+  if (c < '0' || c > '9') return dead = true, false;
+  int64_t v64 = 0;
+  for (; c >= '0' && c <= '9'; pos++, c = peek())
+    if (v64 <= INT64_C(1) << 31) v64 = v64 * 10 + (c - '0');  // past 2^31 it is out of range anyway
+  if (neg) v64 = -v64;
+  if (v64 < INT32_MIN || v64 > INT32_MAX) return dead = true, false;
+  v = (int32_t)v64;
+  return true;
+}
+
+// 2^e for -1022 <= e <= 1023, built from its bits (ldexp costs a call).
+static double pow2(int e) {
+  uint64_t bits = (uint64_t)(1023 + e) << 52;
+  double p;
+  memcpy(&p, &bits, sizeof p);
+  return p;
+}
+
+// floor(sqrt(m)) for 2^126 <= m < 2^128, so the root has exactly 64 bits. A
+// double guess is within some 2^12 of it; one Newton step, with the remainder
+// (below 2^80, its last 16 bits dropped) divided in double, leaves it within 2,
+// and exact squares settle it.
+static uint64_t isqrt(u128 m) {
+  double g = std::sqrt((double)(uint64_t)(m >> 64) * 0x1p64);
+  u128 r = g >= 0x1p64 ? UINT64_MAX : (uint64_t)g, rr = r * r;
+  if (rr > m) r -= (uint64_t)((double)(uint64_t)((rr - m) >> 16) * 0x1p16 / (2 * g));
+  else r += (uint64_t)((double)(uint64_t)((m - rr) >> 16) * 0x1p16 / (2 * g));
+  if (r > UINT64_MAX) r = UINT64_MAX;  // the root of anything below 2^128 fits 64 bits
+  while (r * r > m) r--;
+  while (r < UINT64_MAX && (r + 1) * (r + 1) <= m) r++;
+  return (uint64_t)r;
+}
+
+// sqrt(s) rounded to 64 significant bits, then to 53 with ties to even, in
+// integers only. s is shifted by 4^k so that its root has 64 bits before the
+// point; a root of an integer never lies halfway between two of those.
+static double root(u128 s) {
+  if (s == 0) return 0;
+  int bits = (s >> 64) ? 128 - __builtin_clzll((uint64_t)(s >> 64)) : 64 - __builtin_clzll((uint64_t)s);
+  int k = (128 - bits) / 2;
+  u128 m = s << (2 * k);
+  uint64_t q = isqrt(m);
+  u128 q64 = (u128)q + (m - (u128)q * q > q);  // may carry to 2^64
+  u128 hi = q64 >> 11, lo = q64 & 0x7ff;
+  if (lo > 0x400 || (lo == 0x400 && (hi & 1))) hi++;
+  return (double)(uint64_t)hi * pow2(11 - k);
+}
+
+static uint64_t mag(int64_t v) { return v < 0 ? -(uint64_t)v : v; }
+
+// The distance between icebergs i and j. The differences are formed in 64 bits,
+// so icebergs far apart keep their true distance; the sum of squares is below
+// 2^65 and exact. Below 2^64 it converts exactly to the 64-bit significand of
+// the x87 format, whose square root is the 64-bit rounding itself.
+static long double d(int32_t i, int32_t j) {
+  uint64_t dx = mag((int64_t)x[i] - x[j]), dy = mag((int64_t)y[i] - y[j]);
+  u128 s = (u128)(dx * dx) + dy * dy;  // each square is below 2^64, their sum is not
+  if (!ICEBERGS_FORCE_PORTABLE && std::numeric_limits<long double>::digits == 64 && !(s >> 64))
+    return std::sqrt((long double)(uint64_t)s);
+  return root(s);
+}
+
+// dp[i] lowered by the jump t -> i to max(dp[t], d(i, t)), when that is less.
+// The square root is taken only when the sum of squares cannot tell whether the
+// distance lies below dp[t] (the candidate is then dp[t]) or above dp[i] (no
+// change). That sum in double is within 2^-52 of the exact one, and so are the
+// squares of dp, so the margin of 2^-40 leaves no doubt.
+static double relax(int32_t i, int32_t t) {
+  if (dp[t] >= dp[i]) return dp[i];
+  double dx = (double)x[i] - x[t], dy = (double)y[i] - y[t], s = dx * dx + dy * dy;
+  if (s <= dp[t] * dp[t] * (1 - 0x1p-40)) return dp[t];
+  if (s >= dp[i] * dp[i] * (1 + 0x1p-40)) return dp[i];
+  long double dt = d(i, t), c = dp[t] >= dt ? dp[t] : dt;
+  return c < dp[i] ? (double)c : dp[i];
+}
+
+int main() {
+  dead = !freopen("icebergs.in", "r", stdin);  // no input file reads as empty input
+  if (!freopen("icebergs.out", "w", stdout)) return fputs("icebergs: cannot create icebergs.out\n", stderr), 1;
+  read(n);
+  if (n > N) return fprintf(stderr, "icebergs: more than %d icebergs\n", (int)N), 1;
+  for (int32_t i = 0; i < n && read(x[i]) && read(y[i]); i++) {}
+  if (n > 0) {
+    for (int32_t i = 1; i < n; i++) dp[i] = 1e20;  // above every distance, which is below 2^33
+    std::vector<int32_t> stack{0};
+    for (int32_t i = 1; i < n; i++) {
+      while (!stack.empty()) {
+        int32_t t = stack.back();
+        dp[i] = relax(i, t);
+        if (y[t] > y[i]) break;
+        stack.pop_back();
+      }
+      stack.push_back(i);
+    }
+    printf("%.10f\n", dp[n - 1]);
+  }
+  if (fflush(stdout) != 0 || ferror(stdout)) return fputs("icebergs: cannot write icebergs.out\n", stderr), 1;
+  return 0;
+}
