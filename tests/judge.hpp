@@ -5,7 +5,7 @@
 //
 // A check is one executable per program: `oracle PROGRAM FIRST_SEED COUNT`
 // generates COUNT inputs from the seeds FIRST_SEED, FIRST_SEED+1, ..., and stops
-// at the first disagreement, printing the seed, the input and both answers.
+// at the first disagreement, printing the failing seed, its input and both answers.
 #pragma once
 
 #include <fcntl.h>
