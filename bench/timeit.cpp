@@ -27,6 +27,8 @@ static std::string absolute(const std::string& p) {
 
 static void run_once(const std::string& program, const std::string& dir, double& seconds, long& peak_kib) {
   auto t0 = std::chrono::steady_clock::now();
+  // fork, not posix_spawn as the judge harness does: a child that starts in its
+  // parent's memory reports the parent's peak as its own.
   pid_t pid = fork();
   if (pid < 0) { std::perror("fork"); std::exit(2); }
   if (pid == 0) {
