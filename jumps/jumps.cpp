@@ -5,17 +5,40 @@
 // the signed 64-bit sum of the weights of those that land on target, and a newline.
 //
 // Time O(size of the input), memory O(1): the input streams through one fixed
-// buffer, numbers are parsed eight digits at a time, and each jumper is decided
-// as soon as it is read.
+// buffer and each jumper is decided as soon as it is read. The exact reader
+// parses eight digits at a time; on x86-64 CPUs with AVX2 or AVX-512 a fast path
+// finds the numbers of 64 bytes at once (and with AVX-512 converts eight at a
+// time), leaving whatever is unusual to the exact reader.
 // Checked against a walker that steps through every position from start to the
-// target, on thousands of seeded random inputs, and on hand-made edge cases.
+// target, on thousands of seeded random inputs, and on hand-made edge cases, for
+// each path; and each fast path against the exact reader on large inputs.
 #include <cinttypes>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-static char buf[(1 << 16) + 1];
+#ifndef JUMPS_FORCE_SCALAR
+#define JUMPS_FORCE_SCALAR 0  // 1: every number goes through the exact reader
+#endif
+#ifndef JUMPS_NO_AVX512
+#define JUMPS_NO_AVX512 0  // 1: the fast path uses AVX2 even where AVX-512 is there
+#endif
+// The fast path is for x86-64 under GCC or clang, which can pick it by the
+// CPU's features at run time; everything else reads with the exact reader.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(_WIN32) && !JUMPS_FORCE_SCALAR
+#define JUMPS_SIMD 1
+#include <immintrin.h>
+#else
+#define JUMPS_SIMD 0
+#endif
+
+// The fast path looks at 64 bytes from any place before the end of the data,
+// and at 8 bytes from any digit among them: the room behind the buffer keeps
+// those loads inside it. What they see past the end is never taken for input.
+const size_t SIZE = 1 << 16;
+static char room[16 + SIZE + 1 + 64 + 8];  // 16 bytes in front: the fast path also looks back from a digit
+static char* const buf = room + 16;
 static char *p = buf, *end = buf;  // *end is a 0, at which every scan stops
 static bool dead;                  // a token failed, or there is no input: nothing more is read
 
@@ -23,37 +46,48 @@ static bool dead;                  // a token failed, or there is no input: noth
 // path needs fewer registers.
 __attribute__((noinline)) static bool refill() {
   p = buf;
-  end = buf + fread(buf, 1, sizeof buf - 1, stdin);
+  end = buf + fread(buf, 1, SIZE, stdin);
   *end = 0;
   return p != end;
 }
 
-// The digits at q, up to eight, and how many there are: the bytes that are no
-// digits show in a mask and three multiplications give the value, with one load
-// and no branch per digit. q must start with a digit and have eight bytes
-// behind it.
-static uint32_t eight(const char* q, int& len) {
+// The eight bytes at q, the first lowest.
+static uint64_t load8(const char* q) {
   uint64_t w;
   memcpy(&w, q, 8);
 #if __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
-  w = __builtin_bswap64(w);  // the first digit goes lowest
+  w = __builtin_bswap64(w);
 #endif
-  const uint64_t hi = 0xF0F0F0F0F0F0F0F0, three = 0x3030303030303030;
-  // A carry out of a byte that is no digit spoils only the bytes behind it.
-  const uint64_t bad = ((w & hi) ^ three) | (((w + 0x0606060606060606) & hi) ^ three);
-  len = bad ? __builtin_ctzll(bad) / 8 : 8;
+  return w;
+}
+
+// The value of the len digits (1 to 8) that start the eight bytes w: three
+// multiplications, with no branch per digit.
+static uint32_t value(uint64_t w, int len) {
   w = (w << (64 - 8 * len)) & 0x0F0F0F0F0F0F0F0F;  // the zeros shifted in are leading zeros
   w = (w * 10 + (w >> 8)) & 0x00FF00FF00FF00FF;
   w = (w * 100 + (w >> 16)) & 0x0000FFFF0000FFFF;
   return (uint32_t)(w * 10000 + (w >> 32));
 }
 
+// The digits at q, up to eight, and how many there are: the bytes that are no
+// digits show in a mask, with one load. q must start with a digit and have
+// eight bytes behind it.
+static uint32_t eight(const char* q, int& len) {
+  const uint64_t w = load8(q), hi = 0xF0F0F0F0F0F0F0F0, three = 0x3030303030303030;
+  // A carry out of a byte that is no digit spoils only the bytes behind it.
+  const uint64_t bad = ((w & hi) ^ three) | (((w + 0x0606060606060606) & hi) ^ three);
+  len = bad ? __builtin_ctzll(bad) / 8 : 8;
+  return value(w, len);
+}
+
 static bool space(char c) { return c == ' ' || (unsigned char)(c - '\t') <= '\r' - '\t'; }
 
 // One integer as %d reads it. False at the end of the input, at a token that is
 // not a decimal integer or lies outside the 32-bit range, and ever after: such a
-// token ends the input. Signs come at random, so they cost no branch.
-static bool read(int32_t& v) {
+// token ends the input. Signs come at random, so they cost no branch. This is
+// what the input means; the fast path reads only what it reads alike.
+static bool exact(int32_t& v) {
   if (dead) return false;
   for (;;) {
     while (space(*p)) p++;
@@ -80,6 +114,177 @@ static bool read(int32_t& v) {
   return true;
 }
 
+#if JUMPS_SIMD
+// The fast path reads ahead into a queue, 64 bytes at a time, as long as the
+// bytes are plain: digits, white space, and minus signs before a digit. The
+// rest is left to the exact reader: any other byte, a sign elsewhere, a number
+// of more than ten digits or outside the 32-bit range, and a number that runs
+// to the end of the window, which may be the end of the buffer or the input.
+const int CAP = 512;
+static int32_t queue[CAP + 8];  // room for eight stored at once
+static int queued, taken;
+
+// The part of a window that the fast path reads, as a mask of its first bytes:
+// up to the last white space before anything odd; 0 when there is none. clean
+// says whether the next window may follow.
+__attribute__((always_inline)) static inline uint64_t part(uint64_t digit, uint64_t white, uint64_t sign,
+                                                           bool& clean) {
+  const uint64_t odd = ~(digit | sign | white), gaps = white & ((odd & -odd) - 1);
+  clean = !odd && gaps;
+  return gaps ? ~UINT64_C(0) >> __builtin_clzll(gaps) : 0;
+}
+
+// Reads the numbers of the 64 bytes at w, whose digits, white space and minus
+// signs the masks give (bit i for byte i), into the queue, one at a time.
+// Returns how many bytes it read.
+__attribute__((always_inline)) static inline int window(const char* w, uint64_t digit, uint64_t white,
+                                                        uint64_t minus, bool& clean) {
+  // After the end of a number, a minus sign and a digit always start the next.
+  const uint64_t sign = minus & digit >> 1, in = part(digit, white, sign, clean);
+  uint64_t starts = (sign | (digit & ~(digit << 1) & ~(sign << 1))) & in, ends = digit & ~(digit >> 1) & in;
+  while (starts) {
+    const int s = __builtin_ctzll(starts), e = __builtin_ctzll(ends);
+    starts &= starts - 1, ends &= ends - 1;
+    const char* t = w + s;
+    const bool neg = *t == '-';
+    const int len = e - s + 1 - neg;
+    if (len > 10) return clean = false, s;
+    t += neg;
+    int64_t x = len <= 8 ? value(load8(t), len)
+                         : value(load8(t), len - 8) * INT64_C(100000000) + value(load8(t + len - 8), 8);
+    x = neg ? -x : x;
+    if (x < INT32_MIN || x > INT32_MAX) return clean = false, s;
+    queue[queued++] = (int32_t)x;
+  }
+  return in ? 64 - __builtin_clzll(in) : 0;
+}
+
+// Bit i set in each 16-bit group of x where a bit at i or above is set.
+static uint64_t smear(uint64_t x) {
+  x |= (x >> 1) & 0x7FFF7FFF7FFF7FFF;
+  x |= (x >> 2) & 0x3FFF3FFF3FFF3FFF;
+  x |= (x >> 4) & 0x0FFF0FFF0FFF0FFF;
+  return x | ((x >> 8) & 0x00FF00FF00FF00FF);
+}
+
+// The 64 bytes at w as window reads them, eight numbers converted at once: each
+// in a 16-byte slot that ends with its last digit, the bytes up to the last
+// one that is no digit cleared. A number too long or out of range sends the
+// window to window, which stops at it.
+__attribute__((target("avx512f,avx512bw,bmi2,popcnt"))) static inline int window512(const char* w, uint64_t digit,
+                                                                              uint64_t white, uint64_t minus,
+                                                                              bool& clean) {
+  const uint64_t sign = minus & digit >> 1, in = part(digit, white, sign, clean);
+  uint64_t ends = digit & ~(digit >> 1) & in, neg = _pext_u64(sign << 1, digit & ~(digit << 1) & in);
+  const int before = queued;
+  const __m512i zero = _mm512_set1_epi8('0'), ten = _mm512_set1_epi8(10);
+  // Past the last number the slots end at the last white space, and read 0.
+  const uint64_t last = in ^ in >> 1;
+  for (int left = __builtin_popcountll(ends); left > 0; left -= 8) {
+    auto slot = [&] {
+      const char* q = w + __builtin_ctzll(ends | last) - 15;
+      ends &= ends - 1;
+      return _mm_loadu_si128((const __m128i*)q);
+    };
+    // Numbers 0, 2, 4, 6 go into a and 1, 3, 5, 7 into b, so that packing the
+    // two keeps them in order.
+    __m512i a = _mm512_castsi128_si512(slot()), b = _mm512_castsi128_si512(slot());
+    a = _mm512_inserti32x4(a, slot(), 1);
+    b = _mm512_inserti32x4(b, slot(), 1);
+    a = _mm512_inserti32x4(a, slot(), 2);
+    b = _mm512_inserti32x4(b, slot(), 2);
+    a = _mm512_inserti32x4(a, slot(), 3);
+    b = _mm512_inserti32x4(b, slot(), 3);
+    const uint64_t sa = smear(~_mm512_cmplt_epu8_mask(_mm512_sub_epi8(a, zero), ten)),
+                   sb = smear(~_mm512_cmplt_epu8_mask(_mm512_sub_epi8(b, zero), ten));
+    const uint64_t six = 0x0020002000200020;  // a byte that is no digit at 5 or above: at most ten digits
+    // Digits to groups of two, of four, of eight, then the 64-bit value.
+    const __m512i ga = _mm512_madd_epi16(_mm512_maddubs_epi16(_mm512_maskz_sub_epi8(~sa, a, zero),
+                                                              _mm512_set1_epi16(0x010A)),
+                                         _mm512_set1_epi32(0x00010064)),
+                  gb = _mm512_madd_epi16(_mm512_maddubs_epi16(_mm512_maskz_sub_epi8(~sb, b, zero),
+                                                              _mm512_set1_epi16(0x010A)),
+                                         _mm512_set1_epi32(0x00010064)),
+                  h = _mm512_madd_epi16(_mm512_packus_epi32(ga, gb), _mm512_set1_epi32(0x00012710));
+    // The zero-masking forms, with every lane kept, spare GCC 12 a false warning.
+    const __mmask8 all = 0xFF;
+    __m512i v = _mm512_add_epi64(_mm512_maskz_mul_epu32(all, h, _mm512_set1_epi64(100000000)),
+                                 _mm512_maskz_srli_epi64(all, h, 32));
+    v = _mm512_mask_sub_epi64(v, (__mmask8)neg, _mm512_setzero_si512(), v);
+    neg >>= 8;
+    const int n = left < 8 ? left : 8;
+    const __mmask8 live = (__mmask8)(0xFF >> (8 - n));
+    if ((sa & six) != six || (sb & six) != six ||
+        ((_mm512_cmplt_epi64_mask(v, _mm512_set1_epi64(INT32_MIN)) |
+          _mm512_cmpgt_epi64_mask(v, _mm512_set1_epi64(INT32_MAX))) & live))
+      return queued = before, window(w, digit, white, minus, clean);
+    _mm256_storeu_si256((__m256i*)(queue + queued), _mm512_maskz_cvtepi64_epi32(all, v));
+    queued += n;
+  }
+  return in ? 64 - __builtin_clzll(in) : 0;
+}
+
+__attribute__((target("avx512f,avx512bw,bmi2,popcnt"))) static void fill_avx512() {
+  for (bool clean = true; clean && queued <= CAP - 32;) {
+    const __m512i c = _mm512_loadu_si512(p);
+    const uint64_t digit = _mm512_cmplt_epu8_mask(_mm512_sub_epi8(c, _mm512_set1_epi8('0')), _mm512_set1_epi8(10)),
+                   white = _mm512_cmpeq_epi8_mask(c, _mm512_set1_epi8(' ')) |
+                           _mm512_cmplt_epu8_mask(_mm512_sub_epi8(c, _mm512_set1_epi8('\t')), _mm512_set1_epi8(5)),
+                   minus = _mm512_cmpeq_epi8_mask(c, _mm512_set1_epi8('-'));
+    p += window512(p, digit, white, minus, clean);
+  }
+}
+
+// The masks of 32 bytes at q, as window takes them.
+__attribute__((always_inline, target("avx2"))) static inline void masks32(const char* q, uint64_t& digit,
+                                                                          uint64_t& white, uint64_t& minus) {
+  const __m256i c = _mm256_loadu_si256((const __m256i*)q), d = _mm256_sub_epi8(c, _mm256_set1_epi8('0')),
+                t = _mm256_sub_epi8(c, _mm256_set1_epi8('\t'));
+  digit = (uint32_t)_mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_min_epu8(d, _mm256_set1_epi8(9)), d));
+  white = (uint32_t)_mm256_movemask_epi8(_mm256_or_si256(
+      _mm256_cmpeq_epi8(c, _mm256_set1_epi8(' ')), _mm256_cmpeq_epi8(_mm256_min_epu8(t, _mm256_set1_epi8(4)), t)));
+  minus = (uint32_t)_mm256_movemask_epi8(_mm256_cmpeq_epi8(c, _mm256_set1_epi8('-')));
+}
+
+__attribute__((target("avx2"))) static void fill_avx2() {
+  for (bool clean = true; clean && queued <= CAP - 32;) {
+    uint64_t digit, white, minus, d, w, m;
+    masks32(p, digit, white, minus);
+    masks32(p + 32, d, w, m);
+    p += window(p, digit | d << 32, white | w << 32, minus | m << 32, clean);
+  }
+}
+
+// The best fast path this CPU has, or none.
+static void (*pick())() {
+  __builtin_cpu_init();
+  if (!JUMPS_NO_AVX512 && __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+      __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("popcnt"))
+    return fill_avx512;
+  if (__builtin_cpu_supports("avx2")) return fill_avx2;
+  return nullptr;
+}
+static void (*const fill)() = pick();
+#endif
+
+// The next integer, from the queue when the fast path can fill it, else from
+// the exact reader; false as the exact reader says.
+static inline bool read(int32_t& v) {
+#if JUMPS_SIMD
+  if (taken == queued && fill && !dead) taken = queued = 0, fill();
+  if (taken < queued) return v = queue[taken++], true;
+#endif
+  return exact(v);
+}
+
+// The next three integers, as three reads give them.
+static inline bool read3(int32_t& a, int32_t& b, int32_t& c) {
+#if JUMPS_SIMD
+  if (queued - taken >= 3) return a = queue[taken], b = queue[taken + 1], c = queue[taken + 2], taken += 3, true;
+#endif
+  return read(a) && read(b) && read(c);
+}
+
 // The distance is formed in 64 bits, so a start far below the target keeps its
 // true distance; it is then at most 2^32 - 1 and |step| at most 2^31, so both
 // fit unsigned 32 bits, where the division is cheaper. A step of 0 never leaves
@@ -96,7 +301,7 @@ int main() {
   int32_t count = 0, target = 0, start, step, weight;
   int64_t total = 0;
   if (read(count) && read(target))
-    for (int32_t j = 0; j < count && read(start) && read(step) && read(weight); j++)
+    for (int32_t j = 0; j < count && read3(start, step, weight); j++)
       if (lands(start, step, target)) total += weight;
   printf("%" PRId64 "\n", total);
   if (fflush(stdout) != 0 || ferror(stdout)) return fputs("jumps: cannot write jumps.out\n", stderr), 1;
