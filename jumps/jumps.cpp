@@ -159,80 +159,92 @@ __attribute__((always_inline)) static inline int window(const char* w, uint64_t 
   return in ? 64 - __builtin_clzll(in) : 0;
 }
 
-// Bit i set in each 16-bit group of x where a bit at i or above is set.
-static uint64_t smear(uint64_t x) {
-  x |= (x >> 1) & 0x7FFF7FFF7FFF7FFF;
-  x |= (x >> 2) & 0x3FFF3FFF3FFF3FFF;
-  x |= (x >> 4) & 0x0FFF0FFF0FFF0FFF;
-  return x | ((x >> 8) & 0x00FF00FF00FF00FF);
+// The bytes of four 16-byte slots before the first in each that is no digit,
+// given those bytes (bit i for byte i). fit says whether every slot has one
+// among its first eleven bytes, that is, at most ten digits before it; then no
+// borrow crosses from one slot to the next.
+static uint64_t lead(uint64_t other, bool& fit) {
+  fit = (((other & 0x07FF07FF07FF07FF) + 0x7FFF7FFF7FFF7FFF) & 0x8000800080008000) == 0x8000800080008000;
+  return (other - 0x0001000100010001) & ~other;
 }
 
-// The 64 bytes at w as window reads them, eight numbers converted at once: each
-// in a 16-byte slot that ends with its last digit, the bytes up to the last
-// one that is no digit cleared. A number too long or out of range sends the
-// window to window, which stops at it.
-__attribute__((target("avx512f,avx512bw,bmi2,popcnt"))) static inline int window512(const char* w, uint64_t digit,
-                                                                              uint64_t white, uint64_t minus,
-                                                                              bool& clean) {
-  const uint64_t sign = minus & digit >> 1, in = part(digit, white, sign, clean);
-  uint64_t ends = digit & ~(digit >> 1) & in, neg = _pext_u64(sign << 1, digit & ~(digit << 1) & in);
-  const int before = queued;
-  const __m512i zero = _mm512_set1_epi8('0'), ten = _mm512_set1_epi8(10);
-  // Past the last number the slots end at the last white space, and read 0.
-  const uint64_t last = in ^ in >> 1;
-  for (int left = __builtin_popcountll(ends); left > 0; left -= 8) {
-    auto slot = [&] {
-      const char* q = w + __builtin_ctzll(ends | last) - 15;
-      ends &= ends - 1;
-      return _mm_loadu_si128((const __m128i*)q);
-    };
-    // Numbers 0, 2, 4, 6 go into a and 1, 3, 5, 7 into b, so that packing the
-    // two keeps them in order.
-    __m512i a = _mm512_castsi128_si512(slot()), b = _mm512_castsi128_si512(slot());
-    a = _mm512_inserti32x4(a, slot(), 1);
-    b = _mm512_inserti32x4(b, slot(), 1);
-    a = _mm512_inserti32x4(a, slot(), 2);
-    b = _mm512_inserti32x4(b, slot(), 2);
-    a = _mm512_inserti32x4(a, slot(), 3);
-    b = _mm512_inserti32x4(b, slot(), 3);
-    const uint64_t sa = smear(~_mm512_cmplt_epu8_mask(_mm512_sub_epi8(a, zero), ten)),
-                   sb = smear(~_mm512_cmplt_epu8_mask(_mm512_sub_epi8(b, zero), ten));
-    const uint64_t six = 0x0020002000200020;  // a byte that is no digit at 5 or above: at most ten digits
-    // Digits to groups of two, of four, of eight, then the 64-bit value.
-    const __m512i ga = _mm512_madd_epi16(_mm512_maddubs_epi16(_mm512_maskz_sub_epi8(~sa, a, zero),
-                                                              _mm512_set1_epi16(0x010A)),
-                                         _mm512_set1_epi32(0x00010064)),
-                  gb = _mm512_madd_epi16(_mm512_maddubs_epi16(_mm512_maskz_sub_epi8(~sb, b, zero),
-                                                              _mm512_set1_epi16(0x010A)),
-                                         _mm512_set1_epi32(0x00010064)),
-                  h = _mm512_madd_epi16(_mm512_packus_epi32(ga, gb), _mm512_set1_epi32(0x00012710));
-    // The zero-masking forms, with every lane kept, spare GCC 12 a false warning.
-    const __mmask8 all = 0xFF;
-    __m512i v = _mm512_add_epi64(_mm512_maskz_mul_epu32(all, h, _mm512_set1_epi64(100000000)),
-                                 _mm512_maskz_srli_epi64(all, h, 32));
-    v = _mm512_mask_sub_epi64(v, (__mmask8)neg, _mm512_setzero_si512(), v);
-    neg >>= 8;
-    const int n = left < 8 ? left : 8;
-    const __mmask8 live = (__mmask8)(0xFF >> (8 - n));
-    if ((sa & six) != six || (sb & six) != six ||
-        ((_mm512_cmplt_epi64_mask(v, _mm512_set1_epi64(INT32_MIN)) |
-          _mm512_cmpgt_epi64_mask(v, _mm512_set1_epi64(INT32_MAX))) & live))
-      return queued = before, window(w, digit, white, minus, clean);
-    _mm256_storeu_si256((__m256i*)(queue + queued), _mm512_maskz_cvtepi64_epi32(all, v));
-    queued += n;
-  }
-  return in ? 64 - __builtin_clzll(in) : 0;
+// Converts eight numbers at once into the queue, the first n of them counting,
+// given the 16-byte slots at buf + at[0..7] that end with their last digits and
+// their signs (bit k for number k). Each slot is turned round so that the digits
+// come first, and those up to the first byte that is no digit are kept. False,
+// with nothing queued, when one of the n is too long or out of range.
+__attribute__((target("avx512f,avx512bw"))) static inline bool eight512(const int32_t* at, int n, uint64_t neg) {
+  const __m512i zero = _mm512_set1_epi8('0'), ten = _mm512_set1_epi8(10),
+                turn = _mm512_set4_epi32(0x00010203, 0x04050607, 0x08090A0B, 0x0C0D0E0F);
+  auto slot = [&](int k) { return _mm_loadu_si128((const __m128i*)(buf + at[k])); };
+  // Numbers 0, 2, 4, 6 go into a and 1, 3, 5, 7 into b, so that packing the
+  // two keeps them in order.
+  __m512i a = _mm512_castsi128_si512(slot(0)), b = _mm512_castsi128_si512(slot(1));
+  a = _mm512_inserti32x4(a, slot(2), 1), b = _mm512_inserti32x4(b, slot(3), 1);
+  a = _mm512_inserti32x4(a, slot(4), 2), b = _mm512_inserti32x4(b, slot(5), 2);
+  a = _mm512_inserti32x4(a, slot(6), 3), b = _mm512_inserti32x4(b, slot(7), 3);
+  a = _mm512_shuffle_epi8(a, turn), b = _mm512_shuffle_epi8(b, turn);
+  bool fit_a, fit_b;
+  const uint64_t ka = lead(~_mm512_cmplt_epu8_mask(_mm512_sub_epi8(a, zero), ten), fit_a),
+                 kb = lead(~_mm512_cmplt_epu8_mask(_mm512_sub_epi8(b, zero), ten), fit_b);
+  // Digits, the lowest first, to groups of two, of four, of eight, then the
+  // 64-bit value.
+  const __m512i two = _mm512_set1_epi16(0x0A01), four = _mm512_set1_epi32(0x00640001),
+                ga = _mm512_madd_epi16(_mm512_maddubs_epi16(_mm512_maskz_sub_epi8(ka, a, zero), two), four),
+                gb = _mm512_madd_epi16(_mm512_maddubs_epi16(_mm512_maskz_sub_epi8(kb, b, zero), two), four),
+                h = _mm512_madd_epi16(_mm512_packus_epi32(ga, gb), _mm512_set1_epi32(0x27100001));
+  // The zero-masking forms, with every lane kept, spare GCC 12 a false warning.
+  const __mmask8 all = 0xFF, live = (__mmask8)(0xFF >> (8 - n));
+  __m512i v = _mm512_add_epi64(_mm512_maskz_mul_epu32(all, _mm512_maskz_srli_epi64(all, h, 32),
+                                                      _mm512_set1_epi64(100000000)),
+                               _mm512_and_si512(h, _mm512_set1_epi64(0xFFFFFFFF)));
+  v = _mm512_mask_sub_epi64(v, (__mmask8)neg, _mm512_setzero_si512(), v);
+  if (!fit_a || !fit_b ||
+      ((_mm512_cmplt_epi64_mask(v, _mm512_set1_epi64(INT32_MIN)) |
+        _mm512_cmpgt_epi64_mask(v, _mm512_set1_epi64(INT32_MAX))) & live))
+    return false;
+  _mm256_storeu_si256((__m256i*)(queue + queued), _mm512_maskz_cvtepi64_epi32(all, v));
+  queued += n;
+  return true;
 }
 
+// The windows as window reads them, but their numbers gathered in slots and
+// converted eight at a time. When eight fail, the exact reader takes over at
+// the first of them.
 __attribute__((target("avx512f,avx512bw,bmi2,popcnt"))) static void fill_avx512() {
-  for (bool clean = true; clean && queued <= CAP - 32;) {
+  int32_t at[8 + 32 + 16];  // slots waiting, fewer than eight before each window
+  int waiting = 0;
+  const __m512i iota = _mm512_set_epi32(15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0);
+  uint64_t neg = 0;
+  char* resume = p;  // just past the last number queued
+  for (bool clean = true; clean && queued + waiting <= CAP - 40;) {
     const __m512i c = _mm512_loadu_si512(p);
     const uint64_t digit = _mm512_cmplt_epu8_mask(_mm512_sub_epi8(c, _mm512_set1_epi8('0')), _mm512_set1_epi8(10)),
                    white = _mm512_cmpeq_epi8_mask(c, _mm512_set1_epi8(' ')) |
                            _mm512_cmplt_epu8_mask(_mm512_sub_epi8(c, _mm512_set1_epi8('\t')), _mm512_set1_epi8(5)),
-                   minus = _mm512_cmpeq_epi8_mask(c, _mm512_set1_epi8('-'));
-    p += window512(p, digit, white, minus, clean);
+                   sign = _mm512_cmpeq_epi8_mask(c, _mm512_set1_epi8('-')) & digit >> 1,
+                   in = part(digit, white, sign, clean);
+    neg |= _pext_u64(sign << 1, digit & ~(digit << 1) & in) << waiting;
+    // The slots of the window's numbers, sixteen bytes at a time.
+    const uint64_t ends = digit & ~(digit >> 1) & in;
+    for (int i = 0; i < 64; i += 16) {
+      const __mmask16 m = (__mmask16)(ends >> i);
+      const __m512i at_i = _mm512_add_epi32(iota, _mm512_set1_epi32((int)(p - buf) + i - 15));
+      _mm512_storeu_si512(at + waiting, _mm512_maskz_compress_epi32(m, at_i));
+      waiting += __builtin_popcount(m);
+    }
+    p += in ? 64 - __builtin_clzll(in) : 0;
+    int k = 0;
+    for (; waiting - k >= 8; k += 8, neg >>= 8) {
+      if (!eight512(at + k, 8, neg)) return void(p = resume);
+      resume = buf + at[k + 7] + 16;
+    }
+    for (int i = k; i < waiting; i++) at[i - k] = at[i];
+    waiting -= k;
   }
+  if (waiting == 0) return;
+  for (int i = waiting; i < 8; i++) at[i] = at[waiting - 1];
+  if (!eight512(at, waiting, neg)) p = resume;
 }
 
 // The masks of 32 bytes at q, as window takes them.
@@ -267,23 +279,31 @@ static void (*pick())() {
 static void (*const fill)() = pick();
 #endif
 
-// The next integer, from the queue when the fast path can fill it, else from
-// the exact reader; false as the exact reader says.
-static inline bool read(int32_t& v) {
 #if JUMPS_SIMD
-  if (taken == queued && fill && !dead) taken = queued = 0, fill();
-  if (taken < queued) return v = queue[taken++], true;
-#endif
-  return exact(v);
+// Makes the queue hold at least want numbers, those left first, then what the
+// fast path reads, then what the exact reader reads; false when the input
+// ends before.
+__attribute__((noinline)) static bool more(int want) {
+  memmove(queue, queue + taken, (size_t)(queued - taken) * sizeof *queue);
+  queued -= taken, taken = 0;
+  if (fill && !dead) fill();
+  while (queued < want && exact(queue[queued])) queued++;
+  return queued >= want;
 }
 
-// The next three integers, as three reads give them.
-static inline bool read3(int32_t& a, int32_t& b, int32_t& c) {
-#if JUMPS_SIMD
-  if (queued - taken >= 3) return a = queue[taken], b = queue[taken + 1], c = queue[taken + 2], taken += 3, true;
-#endif
-  return read(a) && read(b) && read(c);
+// The next integer, and the next three, as the exact reader reads them.
+static inline bool read(int32_t& v) {
+  if (taken == queued && !more(1)) return false;
+  return v = queue[taken++], true;
 }
+static inline bool read3(int32_t& a, int32_t& b, int32_t& c) {
+  if (queued - taken < 3 && !more(3)) return false;
+  return a = queue[taken], b = queue[taken + 1], c = queue[taken + 2], taken += 3, true;
+}
+#else
+static bool read(int32_t& v) { return exact(v); }
+static bool read3(int32_t& a, int32_t& b, int32_t& c) { return exact(a) && exact(b) && exact(c); }
+#endif
 
 // The distance is formed in 64 bits, so a start far below the target keeps its
 // true distance; it is then at most 2^32 - 1 and |step| at most 2^31, so both
