@@ -37,3 +37,13 @@ function(add_unwritable_output_test name program task input)
                                 ${CMAKE_CURRENT_SOURCE_DIR}/${input})
   set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77)
 endfunction()
+
+# add_compare_test(NAME CHECK FAST EXACT FIRST_SEED COUNT): two builds of one
+# program against each other on large inputs (see compare.hpp); the sanitized
+# build runs a sixth of the seeds.
+function(add_compare_test name check fast exact first count)
+  if(SANITIZE)
+    math(EXPR count "(${count} + 5) / 6")
+  endif()
+  add_test(NAME ${name} COMMAND ${check} $<TARGET_FILE:${fast}> $<TARGET_FILE:${exact}> ${first} ${count})
+endfunction()
