@@ -208,43 +208,54 @@ __attribute__((target("avx512f,avx512bw"))) static inline bool eight512(const in
   return true;
 }
 
-// The windows as window reads them, but their numbers gathered in slots and
-// converted eight at a time. When eight fail, the exact reader takes over at
-// the first of them.
+// Reads on from p in blocks of 64 bytes at fixed places, so that finding the
+// numbers of one block never waits for the last; a number may run from one
+// block into the next. Each number is queued once its end is known, through a
+// slot, eight at a time, up to the first byte that is no digit, white space or
+// minus sign before a digit. When eight fail, the exact reader takes over at the
+// first of them; else at the end of the last one queued.
 __attribute__((target("avx512f,avx512bw,bmi2,popcnt"))) static void fill_avx512() {
-  int32_t at[8 + 32 + 16];  // slots waiting, fewer than eight before each window
-  int waiting = 0;
+  int32_t at[8 + 64 + 16];  // slots waiting, fewer than eight before each block
+  int waiting = 0, begun = 0;  // of the numbers begun, the sign bits in neg
+  uint64_t neg = 0, was_digit = 0, was_sign = 0;  // the last byte of the block before
   const __m512i iota = _mm512_set_epi32(15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0);
-  uint64_t neg = 0;
   char* resume = p;  // just past the last number queued
-  for (bool clean = true; clean && queued + waiting <= CAP - 40;) {
-    const __m512i c = _mm512_loadu_si512(p);
+  for (char* q = p;; q += 64) {
+    const __m512i c = _mm512_loadu_si512(q);
     const uint64_t digit = _mm512_cmplt_epu8_mask(_mm512_sub_epi8(c, _mm512_set1_epi8('0')), _mm512_set1_epi8(10)),
                    white = _mm512_cmpeq_epi8_mask(c, _mm512_set1_epi8(' ')) |
                            _mm512_cmplt_epu8_mask(_mm512_sub_epi8(c, _mm512_set1_epi8('\t')), _mm512_set1_epi8(5)),
-                   sign = _mm512_cmpeq_epi8_mask(c, _mm512_set1_epi8('-')) & digit >> 1,
-                   in = part(digit, white, sign, clean);
-    neg |= _pext_u64(sign << 1, digit & ~(digit << 1) & in) << waiting;
-    // The slots of the window's numbers, sixteen bytes at a time.
-    const uint64_t ends = digit & ~(digit >> 1) & in;
+                   next = digit >> 1 | (uint64_t)((unsigned char)(q[64] - '0') < 10) << 63,  // byte i + 1 a digit
+                   sign = _mm512_cmpeq_epi8_mask(c, _mm512_set1_epi8('-')) & next,
+                   odd = ~(digit | sign | white), before = (odd & -odd) - 1,  // the bytes before the first odd one
+                   first = digit & ~(digit << 1 | was_digit) & before;
+    uint64_t ends = digit & ~next & before;
+    // A number may go on past the end of the buffer: the exact reader takes it.
+    if ((uint64_t)(end - 1 - q) < 64) ends &= ~(UINT64_C(1) << (end - 1 - q));
+    neg |= _pext_u64(sign << 1 | was_sign, first) << begun;
+    begun += __builtin_popcountll(first);
+    was_digit = digit >> 63, was_sign = sign >> 63;
+    // The slots of the block's numbers, sixteen bytes at a time.
     for (int i = 0; i < 64; i += 16) {
       const __mmask16 m = (__mmask16)(ends >> i);
-      const __m512i at_i = _mm512_add_epi32(iota, _mm512_set1_epi32((int)(p - buf) + i - 15));
+      const __m512i at_i = _mm512_add_epi32(iota, _mm512_set1_epi32((int)(q - buf) + i - 15));
       _mm512_storeu_si512(at + waiting, _mm512_maskz_compress_epi32(m, at_i));
       waiting += __builtin_popcount(m);
     }
-    p += in ? 64 - __builtin_clzll(in) : 0;
     int k = 0;
     for (; waiting - k >= 8; k += 8, neg >>= 8) {
       if (!eight512(at + k, 8, neg)) return void(p = resume);
       resume = buf + at[k + 7] + 16;
     }
     for (int i = k; i < waiting; i++) at[i - k] = at[i];
-    waiting -= k;
+    waiting -= k, begun -= k;
+    if (odd || queued + waiting > CAP - 48) break;
   }
-  if (waiting == 0) return;
-  for (int i = waiting; i < 8; i++) at[i] = at[waiting - 1];
-  if (!eight512(at, waiting, neg)) p = resume;
+  if (waiting > 0) {
+    for (int i = waiting; i < 8; i++) at[i] = at[waiting - 1];
+    if (eight512(at, waiting, neg)) resume = buf + at[waiting - 1] + 16;
+  }
+  p = resume;
 }
 
 // The masks of 32 bytes at q, as window takes them.
