@@ -118,12 +118,13 @@ static bool exact(int32_t& v) {
 // The fast path reads ahead into a queue, 64 bytes at a time, as long as the
 // bytes are plain: digits, white space, and minus signs before a digit. The
 // rest is left to the exact reader: any other byte, a sign elsewhere, a number
-// of more than ten digits or outside the 32-bit range, and a number that runs
-// to the end of the window, which may be the end of the buffer or the input.
+// of more than ten digits or outside the 32-bit range, and a number that may
+// run on past what the fast path sees: the end of the buffer or the input.
 const int CAP = 512;
 static int32_t queue[CAP + 8];  // room for eight stored at once
 static int queued, taken;
 
+// The AVX2 path reads windows of 64 bytes from p, one number at a time.
 // The part of a window that the fast path reads, as a mask of its first bytes:
 // up to the last white space before anything odd; 0 when there is none. clean
 // says whether the next window may follow.
@@ -236,9 +237,9 @@ __attribute__((target("avx512f,avx512bw,bmi2,popcnt"))) static void fill_avx512(
     begun += __builtin_popcountll(first);
     was_digit = digit >> 63, was_sign = sign >> 63;
     // The slots of the block's numbers, sixteen bytes at a time.
-    for (int i = 0; i < 64; i += 16) {
+    __m512i at_i = _mm512_add_epi32(iota, _mm512_set1_epi32((int)(q - buf) - 15));
+    for (int i = 0; i < 64; i += 16, at_i = _mm512_add_epi32(at_i, _mm512_set1_epi32(16))) {
       const __mmask16 m = (__mmask16)(ends >> i);
-      const __m512i at_i = _mm512_add_epi32(iota, _mm512_set1_epi32((int)(q - buf) + i - 15));
       _mm512_storeu_si512(at + waiting, _mm512_maskz_compress_epi32(m, at_i));
       waiting += __builtin_popcount(m);
     }
@@ -247,7 +248,7 @@ __attribute__((target("avx512f,avx512bw,bmi2,popcnt"))) static void fill_avx512(
       if (!eight512(at + k, 8, neg)) return void(p = resume);
       resume = buf + at[k + 7] + 16;
     }
-    for (int i = k; i < waiting; i++) at[i - k] = at[i];
+    _mm256_storeu_si256((__m256i*)at, _mm256_loadu_si256((const __m256i*)(at + k)));  // the fewer than 8 left
     waiting -= k, begun -= k;
     if (odd || queued + waiting > CAP - 48) break;
   }
@@ -295,7 +296,7 @@ static void (*const fill)() = pick();
 // fast path reads, then what the exact reader reads; false when the input
 // ends before.
 __attribute__((noinline)) static bool more(int want) {
-  memmove(queue, queue + taken, (size_t)(queued - taken) * sizeof *queue);
+  for (int i = taken; i < queued; i++) queue[i - taken] = queue[i];  // at most two
   queued -= taken, taken = 0;
   if (fill && !dead) fill();
   while (queued < want && exact(queue[queued])) queued++;
