@@ -216,8 +216,8 @@ __attribute__((target("avx512f,avx512bw"))) static inline bool eight512(const in
 // minus sign before a digit. When eight fail, the exact reader takes over at the
 // first of them; else at the end of the last one queued.
 __attribute__((target("avx512f,avx512bw,bmi2,popcnt"))) static void fill_avx512() {
-  int32_t at[8 + 64 + 16];  // slots waiting, fewer than eight before each block
-  int waiting = 0, begun = 0;  // of the numbers begun, the sign bits in neg
+  int32_t at[8 + 64 + 16] = {};  // slots waiting, fewer than eight before each block
+  int waiting = 0, begun = 0;     // numbers begun: their signs are the low bits of neg
   uint64_t neg = 0, was_digit = 0, was_sign = 0;  // the last byte of the block before
   const __m512i iota = _mm512_set_epi32(15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0);
   char* resume = p;  // just past the last number queued
