@@ -7,8 +7,8 @@
 // Time O(size of the input), memory O(1): the input streams through one fixed
 // buffer and each jumper is decided as soon as it is read. The exact reader
 // parses eight digits at a time; on x86-64 CPUs with AVX2 or AVX-512 a fast path
-// finds the numbers of 64 bytes at once (and with AVX-512 converts eight at a
-// time), leaving whatever is unusual to the exact reader.
+// finds the numbers of 64 bytes at once and converts four (AVX2) or eight
+// (AVX-512) at a time, leaving whatever is unusual to the exact reader.
 // Checked against a walker that steps through every position from start to the
 // target, on thousands of seeded random inputs, and on hand-made edge cases, for
 // each path; and each fast path against the exact reader on large inputs.
@@ -124,42 +124,6 @@ const int CAP = 512;
 static int32_t queue[CAP + 8];  // room for eight stored at once
 static int queued, taken;
 
-// The AVX2 path reads windows of 64 bytes from p, one number at a time.
-// The part of a window that the fast path reads, as a mask of its first bytes:
-// up to the last white space before anything odd; 0 when there is none. clean
-// says whether the next window may follow.
-__attribute__((always_inline)) static inline uint64_t part(uint64_t digit, uint64_t white, uint64_t sign,
-                                                           bool& clean) {
-  const uint64_t odd = ~(digit | sign | white), gaps = white & ((odd & -odd) - 1);
-  clean = !odd && gaps;
-  return gaps ? ~UINT64_C(0) >> __builtin_clzll(gaps) : 0;
-}
-
-// Reads the numbers of the 64 bytes at w, whose digits, white space and minus
-// signs the masks give (bit i for byte i), into the queue, one at a time.
-// Returns how many bytes it read.
-__attribute__((always_inline)) static inline int window(const char* w, uint64_t digit, uint64_t white,
-                                                        uint64_t minus, bool& clean) {
-  // After the end of a number, a minus sign and a digit always start the next.
-  const uint64_t sign = minus & digit >> 1, in = part(digit, white, sign, clean);
-  uint64_t starts = (sign | (digit & ~(digit << 1) & ~(sign << 1))) & in, ends = digit & ~(digit >> 1) & in;
-  while (starts) {
-    const int s = __builtin_ctzll(starts), e = __builtin_ctzll(ends);
-    starts &= starts - 1, ends &= ends - 1;
-    const char* t = w + s;
-    const bool neg = *t == '-';
-    const int len = e - s + 1 - neg;
-    if (len > 10) return clean = false, s;
-    t += neg;
-    int64_t x = len <= 8 ? value(load8(t), len)
-                         : value(load8(t), len - 8) * INT64_C(100000000) + value(load8(t + len - 8), 8);
-    x = neg ? -x : x;
-    if (x < INT32_MIN || x > INT32_MAX) return clean = false, s;
-    queue[queued++] = (int32_t)x;
-  }
-  return in ? 64 - __builtin_clzll(in) : 0;
-}
-
 // The bytes of four 16-byte slots before the first in each that is no digit,
 // given those bytes (bit i for byte i). fit says whether every slot has one
 // among its first eleven bytes, that is, at most ten digits before it; then no
@@ -259,7 +223,7 @@ __attribute__((target("avx512f,avx512bw,bmi2,popcnt"))) static void fill_avx512(
   p = resume;
 }
 
-// The masks of 32 bytes at q, as window takes them.
+// The masks of 32 bytes at q: digits, white space and minus signs.
 __attribute__((always_inline, target("avx2"))) static inline void masks32(const char* q, uint64_t& digit,
                                                                           uint64_t& white, uint64_t& minus) {
   const __m256i c = _mm256_loadu_si256((const __m256i*)q), d = _mm256_sub_epi8(c, _mm256_set1_epi8('0')),
@@ -270,13 +234,84 @@ __attribute__((always_inline, target("avx2"))) static inline void masks32(const 
   minus = (uint32_t)_mm256_movemask_epi8(_mm256_cmpeq_epi8(c, _mm256_set1_epi8('-')));
 }
 
-__attribute__((target("avx2"))) static void fill_avx2() {
-  for (bool clean = true; clean && queued <= CAP - 32;) {
+// The slots buf + at[j] and buf + at[k], turned round as eight512 turns them.
+__attribute__((always_inline, target("avx2"))) static inline __m256i pair(const int32_t* at, int j, int k) {
+  const __m256i turn = _mm256_setr_epi8(15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 15, 14, 13, 12, 11, 10,
+                                        9, 8, 7, 6, 5, 4, 3, 2, 1, 0);
+  const __m128i lo = _mm_loadu_si128((const __m128i*)(buf + at[j])), hi = _mm_loadu_si128((const __m128i*)(buf + at[k]));
+  return _mm256_shuffle_epi8(_mm256_inserti128_si256(_mm256_castsi128_si256(lo), hi, 1), turn);
+}
+
+// Byte i all ones where bit i of bits is set.
+__attribute__((always_inline, target("avx2"))) static inline __m256i bytes(uint32_t bits) {
+  const __m256i spread = _mm256_setr_epi8(0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 2, 2, 3, 3,
+                                          3, 3, 3, 3, 3, 3),
+                bit = _mm256_set1_epi64x(INT64_C(0x7F40201008040201) | INT64_MIN);
+  const __m256i x = _mm256_and_si256(_mm256_shuffle_epi8(_mm256_set1_epi32((int)bits), spread), bit);
+  return _mm256_cmpeq_epi8(x, bit);
+}
+
+// eight512 with AVX2, four numbers at a time. The sign of each is the byte
+// before its first digit, in its slot.
+__attribute__((target("avx2"))) static inline bool four256(const int32_t* at, int n) {
+  const __m256i a = pair(at, 0, 2), b = pair(at, 1, 3), zero = _mm256_set1_epi8('0'), nine = _mm256_set1_epi8(9),
+                da = _mm256_sub_epi8(a, zero), db = _mm256_sub_epi8(b, zero);
+  const uint32_t other_a = ~(uint32_t)_mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_min_epu8(da, nine), da)),
+                 other_b = ~(uint32_t)_mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_min_epu8(db, nine), db));
+  bool fit_a, fit_b;  // the two slots that are not there have no digits
+  const uint32_t ka = (uint32_t)lead(other_a | UINT64_C(0xFFFFFFFF00000000), fit_a),
+                 kb = (uint32_t)lead(other_b | UINT64_C(0xFFFFFFFF00000000), fit_b);
+  const __m256i two = _mm256_set1_epi16(0x0A01), four = _mm256_set1_epi32(0x00640001),
+                ga = _mm256_madd_epi16(_mm256_maddubs_epi16(_mm256_and_si256(da, bytes(ka)), two), four),
+                gb = _mm256_madd_epi16(_mm256_maddubs_epi16(_mm256_and_si256(db, bytes(kb)), two), four),
+                h = _mm256_madd_epi16(_mm256_packus_epi32(ga, gb), _mm256_set1_epi32(0x27100001));
+  __m256i v = _mm256_add_epi64(_mm256_mul_epu32(_mm256_srli_epi64(h, 32), _mm256_set1_epi64x(100000000)),
+                               _mm256_and_si256(h, _mm256_set1_epi64x(0xFFFFFFFF)));
+  const __m256i minus = _mm256_set1_epi8('-');
+  const uint32_t na = (uint32_t)_mm256_movemask_epi8(_mm256_cmpeq_epi8(a, minus)) & (ka + 0x00010001),
+                 nb = (uint32_t)_mm256_movemask_epi8(_mm256_cmpeq_epi8(b, minus)) & (kb + 0x00010001);
+  const int neg = ((na & 0xFFFF) != 0) | ((nb & 0xFFFF) != 0) << 1 | (na >> 16 != 0) << 2 | (nb >> 16 != 0) << 3;
+  const __m256i lanes = _mm256_setr_epi64x(1, 2, 4, 8),
+                m = _mm256_cmpeq_epi64(_mm256_and_si256(_mm256_set1_epi64x(neg), lanes), lanes);
+  v = _mm256_sub_epi64(_mm256_xor_si256(v, m), m);
+  const __m256i bad = _mm256_or_si256(_mm256_cmpgt_epi64(v, _mm256_set1_epi64x(INT32_MAX)),
+                                      _mm256_cmpgt_epi64(_mm256_set1_epi64x(INT32_MIN), v));
+  if (!fit_a || !fit_b || (_mm256_movemask_pd(_mm256_castsi256_pd(bad)) & (0xF >> (4 - n)))) return false;
+  const __m256i low = _mm256_permutevar8x32_epi32(v, _mm256_setr_epi32(0, 2, 4, 6, 0, 2, 4, 6));
+  _mm_storeu_si128((__m128i*)(queue + queued), _mm256_castsi256_si128(low));
+  queued += n;
+  return true;
+}
+
+// fill_avx512 with AVX2: the same blocks, the slots four at a time.
+__attribute__((target("avx2,bmi"))) static void fill_avx2() {
+  int32_t at[4 + 64] = {};  // slots waiting, fewer than four before each block
+  int waiting = 0;
+  char* resume = p;  // just past the last number queued
+  for (char* q = p;; q += 64) {
     uint64_t digit, white, minus, d, w, m;
-    masks32(p, digit, white, minus);
-    masks32(p + 32, d, w, m);
-    p += window(p, digit | d << 32, white | w << 32, minus | m << 32, clean);
+    masks32(q, digit, white, minus);
+    masks32(q + 32, d, w, m);
+    digit |= d << 32, white |= w << 32, minus |= m << 32;
+    const uint64_t next = digit >> 1 | (uint64_t)((unsigned char)(q[64] - '0') < 10) << 63,
+                   odd = ~(digit | (minus & next) | white), before = (odd & -odd) - 1;
+    uint64_t ends = digit & ~next & before;
+    if ((uint64_t)(end - 1 - q) < 64) ends &= ~(UINT64_C(1) << (end - 1 - q));
+    for (const int base = (int)(q - buf) - 15; ends; ends &= ends - 1) at[waiting++] = base + __builtin_ctzll(ends);
+    int k = 0;
+    for (; waiting - k >= 4; k += 4) {
+      if (!four256(at + k, 4)) return void(p = resume);
+      resume = buf + at[k + 3] + 16;
+    }
+    _mm_storeu_si128((__m128i*)at, _mm_loadu_si128((const __m128i*)(at + k)));  // the fewer than 4 left
+    waiting -= k;
+    if (odd || queued + waiting > CAP - 48) break;
   }
+  if (waiting > 0) {
+    for (int i = waiting; i < 4; i++) at[i] = at[waiting - 1];
+    if (four256(at, waiting)) resume = buf + at[waiting - 1] + 16;
+  }
+  p = resume;
 }
 
 // The best fast path this CPU has, or none.
@@ -285,7 +320,7 @@ static void (*pick())() {
   if (!JUMPS_NO_AVX512 && __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
       __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("popcnt"))
     return fill_avx512;
-  if (__builtin_cpu_supports("avx2")) return fill_avx2;
+  if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi")) return fill_avx2;
   return nullptr;
 }
 static void (*const fill)() = pick();
