@@ -10,7 +10,9 @@
 # is \0174). ARGS, split at blanks, are the validator's arguments; without them
 # it reads TASK.in. A verdict (status 0 or 1) goes to standard output, a file
 # that cannot be read (status 2) to standard error; the other stream must stay
-# empty. Blank lines and lines that start with # are skipped.
+# empty. CRs are dropped from the output, which holds none of its own (a CR is
+# white space, never part of a token shown), so that the CRLF line ends of a
+# Windows build compare equal. Blank lines and lines that start with # are skipped.
 set -u
 [ $# -ge 3 ] || { echo "usage: run_validate.sh VALIDATOR TASK TABLE..." >&2; exit 2; }
 prog=$1 task=$2
@@ -43,6 +45,7 @@ for table in "$@"; do
     # shellcheck disable=SC2086
     (cd "$root/dir" && exec "$prog" $args </dev/null >"$root/stdout" 2>"$root/stderr")
     got=$?
+    for f in stdout stderr; do tr -d '\r' <"$root/$f" >"$root/$f.lf" && mv "$root/$f.lf" "$root/$f"; done
     said=$root/stdout quiet=$root/stderr
     [ "$status" -ne 2 ] || said=$root/stderr quiet=$root/stdout
     why=
