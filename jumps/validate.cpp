@@ -122,13 +122,21 @@ static void violation(const Token& at, const std::string& what) {
 
 enum Read { OK, BAD, MISSING };
 
+// What a value is called: a jumper's values by the jumper's number, from 1;
+// the two values before the jumpers by name alone (jumper 0).
+static std::string called(const char* name, long long jumper) {
+  return jumper == 0 ? name : std::string(name) + " of jumper " + std::to_string(jumper);
+}
+
 // The next token as the integer called name; a violation when it is not one.
-static Read integer(const std::string& name, long long& v, Token& t) {
+// The name is only made for a violation: a file may hold millions of jumpers.
+static Read integer(const char* what, long long jumper, long long& v, Token& t) {
   t = next();
   if (t.kind == NUMBER) {
     v = t.value;
     return OK;
   }
+  const std::string name = called(what, jumper);
   if (t.kind == END) {
     violation(t, "expected " + name + ", found end of file");
     return MISSING;
@@ -177,25 +185,24 @@ int main(int argc, char** argv) {
   if (!in) unreadable();
   long long count = 0, target = 0, start = 0, step = 0, weight = 0;
   Token t;
-  if (integer("count", count, t) != OK) return verdict("");
-  Read r = integer("target", target, t);
+  if (integer("count", 0, count, t) != OK) return verdict("");
+  Read r = integer("target", 0, target, t);
   if (r == MISSING) return verdict("");
   const bool target_ok = r == OK;
   for (long long j = 1; j <= count; j++) {
-    const std::string of = " of jumper " + std::to_string(j);
-    r = integer("start" + of, start, t);
+    r = integer("start", j, start, t);
     if (r == MISSING) return verdict("");
     // Only a jumper that starts at or below the target is examined.
     const bool below = r == OK && target_ok && start <= target;
     if (below && target - start > INT32_MAX)
-      violation(t, "target - start" + of + " is " + std::to_string(target - start) + ", more than 2147483647");
-    r = integer("step" + of, step, t);
+      violation(t, called("target - start", j) + " is " + std::to_string(target - start) + ", more than 2147483647");
+    r = integer("step", j, step, t);
     if (r == MISSING) return verdict("");
     if (below && r == OK && step == 0)
-      violation(t, "step" + of + " is 0, but its start " + std::to_string(start) + " does not exceed the target " +
+      violation(t, called("step", j) + " is 0, but its start " + std::to_string(start) + " does not exceed the target " +
                        std::to_string(target));
-    if (integer("weight" + of, weight, t) == MISSING) return verdict("");
+    if (integer("weight", j, weight, t) == MISSING) return verdict("");
   }
-  end(count > 0 ? "weight of jumper " + std::to_string(count) : "target");
+  end(count > 0 ? called("weight", count) : "target");
   return verdict("count = " + std::to_string(count) + ", target = " + std::to_string(target));
 }
