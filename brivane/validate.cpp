@@ -156,7 +156,6 @@ static void end(const std::string& after) {
   violation(first, "expected end of file after " + after + ", found " + shown(first) + " (" + extra + ")");
 }
 
-
 static int verdict(const std::string& sizes) {
   if (violations == 0) {
     fputs((file + ": valid (" + sizes + ")\n").c_str(), stdout);
@@ -166,6 +165,7 @@ static int verdict(const std::string& sizes) {
   return 1;
 }
 
+// A side of the board: true when it is read and holds at least one line.
 static bool side(const char* name, const char* unit, long long& v) {
   Token t;
   const Read r = integer(name, v, t);

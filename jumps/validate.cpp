@@ -165,7 +165,6 @@ static void end(const std::string& after) {
   violation(first, "expected end of file after " + after + ", found " + shown(first) + " (" + extra + ")");
 }
 
-
 static int verdict(const std::string& sizes) {
   if (violations == 0) {
     fputs((file + ": valid (" + sizes + ")\n").c_str(), stdout);
