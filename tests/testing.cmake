@@ -37,3 +37,12 @@ function(add_unwritable_output_test name program task input)
                                 ${CMAKE_CURRENT_SOURCE_DIR}/${input})
   set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77)
 endfunction()
+
+# add_validate_test(TASK): the validator TASK_validate on its table
+# validate.txt in the calling folder, and on the task's worked example, which
+# must be valid.
+function(add_validate_test task)
+  add_test(NAME ${task}_validate COMMAND sh ${TESTS_DIR}/run_validate.sh $<TARGET_FILE:${task}_validate> ${task}
+                                         ${CMAKE_CURRENT_SOURCE_DIR}/validate.txt)
+  add_test(NAME ${task}_validate_example COMMAND $<TARGET_FILE:${task}_validate> ${PROJECT_SOURCE_DIR}/examples/${task}.in)
+endfunction()
