@@ -223,21 +223,22 @@ inline Run run(const std::string& program, const std::string& task, const std::s
   return r;
 }
 
-// S as a quoted C string: \n, \r, \t, \0, \\, \" and \xNN for other bytes that do not print.
+// Byte C as it stands in a C string: \n, \r, \t, \0, \\, \" and \xNN for other bytes that do not print.
+inline std::string escaped(unsigned char c) {
+  if (c == '\n') return "\\n";
+  if (c == '\r') return "\\r";
+  if (c == '\t') return "\\t";
+  if (c == 0) return "\\0";
+  if (c == '\\' || c == '"') return std::string("\\") + (char)c;
+  if (c >= 32 && c < 127) return std::string(1, (char)c);
+  char hex[8];
+  std::snprintf(hex, sizeof hex, "\\x%02x", c);
+  return hex;
+}
+
 inline std::string escaped(const std::string& s) {
   std::string r = "\"";
-  for (unsigned char c : s) {
-    if (c == '\n') r += "\\n";
-    else if (c == '\r') r += "\\r";
-    else if (c == '\t') r += "\\t";
-    else if (c == 0) r += "\\0";
-    else if (c == '\\' || c == '"') r += '\\', r += (char)c;
-    else if (c < 32 || c > 126) {
-      char hex[8];
-      std::snprintf(hex, sizeof hex, "\\x%02x", c);
-      r += hex;
-    } else r += (char)c;
-  }
+  for (unsigned char c : s) r += escaped(c);
   return r + "\"";
 }
 
@@ -257,15 +258,23 @@ inline std::string absolute(const char* path) {
   return std::string(cwd) + "/" + path;
 }
 
-// The first lines of INPUT, escaped, each cut to a screen's width.
+// The first lines of INPUT, escaped, with a run of eight or more equal bytes
+// shown as its count (the 64 KiB of white space some inputs hold), each line
+// cut to a screen's width.
 inline void show_head(const std::string& input) {
   size_t at = 0;
   for (int line = 0; line < 8 && at < input.size(); line++) {
-    size_t nl = input.find('\n', at);
-    size_t stop = nl == std::string::npos ? input.size() : nl + 1;
-    std::string part = input.substr(at, std::min<size_t>(stop - at, 100));
-    std::printf("    %s%s\n", escaped(part).c_str(), stop - at > 100 ? " ..." : "");
-    at = stop;
+    std::string shown;
+    bool ended = false;
+    while (at < input.size() && !ended) {
+      size_t run = 1;
+      while (at + run < input.size() && input[at + run] == input[at]) run++;
+      if (run < 8) run = 1;
+      if (shown.size() < 100) shown += run == 1 ? escaped(input[at]) : "\" " + std::to_string(run) + " x \"" + escaped(input[at]) + "\" \"";
+      ended = input[at] == '\n';
+      at += run;
+    }
+    std::printf("    \"%s\"%s\n", shown.substr(0, 110).c_str(), shown.size() > 110 ? " ..." : "");
   }
   if (at < input.size()) std::printf("    ... %zu more bytes\n", input.size() - at);
 }
