@@ -330,7 +330,8 @@ int seeded_main(int argc, char** argv, const char* task, Gen gen, Solve solve) {
     std::fprintf(stderr, "usage: %s PROGRAM FIRST_SEED COUNT\n       %s --input SEED\n", argv[0], argv[0]);
     return 2;
   }
-  const std::string program = absolute(argv[1]);
+  char real[4096];
+  const std::string program = realpath(argv[1], real) ? real : absolute(argv[1]);
   int status = 0;
   unsigned long long done = 0;
   for (; done < count; done++) {

@@ -4,7 +4,8 @@
 // by bit and leaves the final rounding to the double conversion.
 // Rows are short; heights come from a few values or in monotone runs, and
 // coordinates span the whole 32-bit range, so differences leave it. Some rows
-// are a pair at a distance that tests the rounding; n is now and then 0 or
+// are a pair at a distance that tests the rounding, some three icebergs with two
+// jumps whose lengths are neighbouring doubles; n is now and then 0 or
 // less; some inputs stop early, and some hold a token that ends the input (not
 // a number, out of range, or 20 digits long).
 #include <cmath>
@@ -60,6 +61,46 @@ static std::vector<long long> halfway_pair(judge::Rng& rng, long long span) {
   }
 }
 
+// The sum of squares as a double computes it, each square and the sum rounded
+// once. Each step is one correctly rounded operation, so no platform contracts
+// it into a fused multiply-add, and a seed makes the same rows everywhere.
+static double double_sum(long long dx, long long dy) {
+  const double xx = (double)((u128)(dx < 0 ? -dx : dx) * (u128)(dx < 0 ? -dx : dx));
+  const double yy = (double)((u128)(dy < 0 ? -dy : dy) * (u128)(dy < 0 ? -dy : dy));
+  return xx + yy;
+}
+
+// Three icebergs whose two jumps have lengths that are neighbouring doubles,
+// where the sums of squares in double cannot order them: a shortcut that trusts
+// those sums without a margin gets the answer wrong in its last digits. Either
+// the second jump is a double longer than the first, whose squared length its
+// rounded sum does not exceed; or the direct jump from the first iceberg to the
+// last is a double shorter than the jump over the middle one, whose squared
+// length its rounded sum is not below. The lengths have mantissas near the square
+// root of 2, with sums of squares just above 2^53 or 2^55, where the rounding
+// of the sums is widest against the spacing of the lengths; the second kind
+// needs 2^55, as no sum of two squares is 3 mod 4.
+static std::vector<long long> neighbour_jumps(judge::Rng& rng) {
+  const bool longer = rng.pick(0, 1);
+  const int e = longer && rng.pick(0, 1) ? 53 : 55;
+  const long long X = rng.pick(-1900000000, 1900000000), Y = rng.pick(-1900000000, 1900000000);
+  for (;;) {
+    // The jumps differ by (u, v), and by gap in their sums of squares.
+    const long long u = rng.pick(-3, 3), v = rng.pick(-3, -1), gap = rng.pick(1, 12);
+    if (u == 0) continue;
+    long long b = (long long)floor_root(((u128)1 << e) * (u * u) / (u * u + v * v)) + rng.pick(0, 1000000);
+    if (longer) b = -b;  // the first iceberg no higher than the middle one, so no jump passes it
+    const long long twice = (longer ? gap : -gap) - 2 * b * v - u * u - v * v;
+    if (twice % (2 * u)) continue;
+    const long long a = twice / (2 * u);
+    const double first = dist(a, b), second = dist(a + u, b + v), s = double_sum(a + u, b + v);
+    if (longer && second > first && s <= first * first)  // 0 -> 1 -> 2, the middle one at (X, Y)
+      return {3, X + a, Y + b, X, Y, X + a + u, Y + b + v};
+    if (!longer && second < first && s >= first * first)  // 0 -> 2 passes 1, which lies lower than both
+      return {3, X, Y, X + u, Y + v, X + u + a, Y + v + b};
+  }
+}
+
 static std::vector<long long> row(judge::Rng& rng) {
   const long long n = rng.pick(0, 15) == 0 ? rng.pick(-3, 0) : rng.pick(1, 14), heights = rng.pick(0, 3);
   const long long span = rng.pick(0, 2) == 0 ? 10 : rng.pick(0, 1) ? 1000000000 : 2147483648LL;
@@ -68,6 +109,7 @@ static std::vector<long long> row(judge::Rng& rng) {
     return std::min(rng.pick(-span, span), 2147483647LL);
   };
   if (span > 10 && rng.pick(0, 4) == 0) return halfway_pair(rng, span);
+  if (rng.pick(0, 9) == 0) return neighbour_jumps(rng);
   std::vector<long long> v = {n};
   long long h = coord(), dir = rng.pick(-1, 1);
   for (long long i = 0; i < (n > 0 ? n : 3); i++) {  // after n <= 0 come icebergs that are not read
