@@ -42,9 +42,9 @@ function(add_oracle target source)
 endfunction()
 
 # add_unwritable_output_test(NAME PROGRAM TASK INPUT): the output file cannot be
-# written, so the run must fail with status 1 and say so.
+# created or written, so the run must fail with status 1 and say why.
 function(add_unwritable_output_test name program task input)
   add_test(NAME ${name} COMMAND sh ${TESTS_DIR}/unwritable_output.sh $<TARGET_FILE:${program}> ${task}
                                 ${CMAKE_CURRENT_SOURCE_DIR}/${input})
-  set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT ${UNWRITABLE_TEST_TIMEOUT})
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${UNWRITABLE_TEST_TIMEOUT})
 endfunction()
