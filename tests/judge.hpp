@@ -103,9 +103,10 @@ inline std::string spelled(Rng& rng, long long v) {
 // something glued to it, which reads and then ends the input.
 inline std::string bad_token(Rng& rng) {
   static const char* const bad[] = {
-      "x",          "-",           "+",           "+-1",  "--1",  "2147483648", "-2147483649",          "4294967296",
-      "-4294967297", "12345678901234567890", "-99999999999999999999", "18446744073709551617", "0x1f", "3.5", "12x",
-      "1,2",        "\xef\xbb\xbf" "7"};
+      "x", "-", "+", "+-1", "--1", "0x1f", "3.5", "12x", "1,2",
+      "\357\273\2777",  // a UTF-8 byte order mark before a 7
+      "2147483648", "-2147483649", "4294967296", "-4294967297",
+      "12345678901234567890", "-99999999999999999999", "18446744073709551617"};
   return bad[rng.pick(0, sizeof bad / sizeof *bad - 1)];
 }
 
