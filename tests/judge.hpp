@@ -280,17 +280,28 @@ inline void show_head(const std::string& input) {
   if (at < input.size()) std::printf("    ... %zu more bytes\n", input.size() - at);
 }
 
+// What is wrong with run R, whose answer should be EXPECTED; empty when nothing is.
+inline std::string fault(const Run& r, const std::string& expected) {
+  if (r.timed_out) return "time-out, killed after " + std::to_string(time_limit_s) + " s";
+  if (r.status != 0) return "exit status " + std::to_string(r.status);
+  if (!r.has_out) return "no output file";
+  if (r.out != expected) return "the answer differs from the oracle's";
+  if (!r.err.empty()) return "wrote to standard error";
+  return "";
+}
+
 // Says why the run of SEED failed, keeps its input as TASK-seed-SEED.in in the
 // working folder, and prints the command that replays it.
 inline void report(const char* oracle, const std::string& program, const std::string& task, unsigned long long seed,
                    const std::string& input, const std::string& expected, const Run& r) {
   const std::string kept = absolute((task + "-seed-" + std::to_string(seed) + ".in").c_str());
-  spit(kept, input);
+  std::ofstream f(kept, std::ios::binary);
+  f << input;
   size_t lines = 0;
   for (char c : input) lines += c == '\n';
-  if (r.timed_out) std::printf("FAIL seed %llu: time-out, killed after %d s\n", seed, time_limit_s);
-  else std::printf("FAIL seed %llu: the program disagrees with the oracle\n", seed);
-  std::printf("  input: %zu bytes, %zu line ends, kept in %s; it begins\n", input.size(), lines, quoted(kept).c_str());
+  std::printf("FAIL seed %llu: %s\n", seed, fault(r, expected).c_str());
+  std::printf("  input: %zu bytes, %zu line ends, %s %s; it begins\n", input.size(), lines,
+              f.flush() ? "kept in" : "could not be kept in", quoted(kept).c_str());
   show_head(input);
   std::printf("  oracle:  %s\n", escaped(expected).c_str());
   if (r.timed_out) std::printf("  program: (killed)\n");
@@ -338,7 +349,7 @@ int seeded_main(int argc, char** argv, const char* task, Gen gen, Solve solve) {
   for (; done < count; done++) {
     const std::string input = input_of(first + done), expected = solve(input);
     const Run r = run(program, task, &input);
-    if (r.timed_out || r.status != 0 || !r.has_out || r.out != expected || !r.err.empty()) {
+    if (!fault(r, expected).empty()) {
       report(argv[0], program, task, first + done, input, expected, r);
       status = 1;
       break;
