@@ -15,9 +15,11 @@
 // Checked against an enumeration of every closed selection on seeded random
 // rows of up to 12 values, and on hand-made edge cases and 2009-value chains.
 #include <algorithm>
+#include <cerrno>
 #include <cinttypes>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 static const int N = 2010;                           // rows of up to N - 1 values; quotas 0..n
 static const int64_t INF = INT64_C(1000000000000000000);  // a quota that cannot be met
@@ -92,7 +94,7 @@ static int64_t go(int lo, int hi, int quota, int level) {
 
 int main() {
   dead = !freopen("dibbles.in", "r", stdin);  // no input file reads as empty input
-  if (!freopen("dibbles.out", "w", stdout)) return fputs("dibbles: cannot create dibbles.out\n", stderr), 1;
+  if (!freopen("dibbles.out", "w", stdout)) return fprintf(stderr, "dibbles: cannot create dibbles.out: %s\n", strerror(errno)), 1;
   if (read(n)) read(k);
   if (n > N - 1) return fprintf(stderr, "dibbles: a row holds at most %d values\n", N - 1), 1;
   if (n > 0) {
@@ -111,6 +113,6 @@ int main() {
   for (int q = 0; q <= n; q++)
     if (go(0, n - 1, q, 0) <= (int64_t)k) answer = q;
   printf("%d", answer);
-  if (fflush(stdout) != 0 || ferror(stdout)) return fputs("dibbles: cannot write dibbles.out\n", stderr), 1;
+  if (fflush(stdout) != 0 || ferror(stdout)) return fprintf(stderr, "dibbles: cannot write dibbles.out: %s\n", strerror(errno)), 1;
   return 0;
 }

@@ -18,6 +18,7 @@
 // Checked against a quadratic search over every pair that applies the jump rule
 // as stated, with its own bit-by-bit square root, on thousands of seeded rows in
 // both builds, and on hand-made edge and rounding cases.
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -136,7 +137,7 @@ static double relax(int32_t i, int32_t t) {
 
 int main() {
   dead = !freopen("icebergs.in", "r", stdin);  // no input file reads as empty input
-  if (!freopen("icebergs.out", "w", stdout)) return fputs("icebergs: cannot create icebergs.out\n", stderr), 1;
+  if (!freopen("icebergs.out", "w", stdout)) return fprintf(stderr, "icebergs: cannot create icebergs.out: %s\n", strerror(errno)), 1;
   read(n);
   if (n > N) return fprintf(stderr, "icebergs: more than %d icebergs\n", (int)N), 1;
   for (int32_t i = 0; i < n && read(x[i]) && read(y[i]); i++) {}
@@ -154,6 +155,6 @@ int main() {
     }
     printf("%.10f\n", dp[n - 1]);
   }
-  if (fflush(stdout) != 0 || ferror(stdout)) return fputs("icebergs: cannot write icebergs.out\n", stderr), 1;
+  if (fflush(stdout) != 0 || ferror(stdout)) return fprintf(stderr, "icebergs: cannot write icebergs.out: %s\n", strerror(errno)), 1;
   return 0;
 }
