@@ -14,7 +14,11 @@
 #   Blank lines and lines that start with # are skipped.
 # Exit status 0 also requires silence on standard error; any other status is a
 # refusal, which requires an empty TASK.out and exactly one line on standard error.
+#
+# CASES_CRLF="out" expects CRLF line ends in TASK.out, as a program writes its
+# text files on Windows; CASES_CRLF="in out" gives it CRLF line ends in TASK.in too.
 set -u
+crlf=" ${CASES_CRLF-} "
 [ $# -ge 3 ] || { echo "usage: run_cases.sh PROGRAM TASK SOURCE..." >&2; exit 2; }
 prog=$1 task=$2
 shift 2
@@ -34,8 +38,18 @@ show() { # a file's bytes, escapes visible, cut after 12 lines
   fi
 }
 
+# with_crlf in|out FILE: FILE, or a copy with each LF made CRLF when CASES_CRLF
+# names that side (sed -z, GNU sed's whole-file mode, keeps a missing last LF missing).
+with_crlf() {
+  case $crlf in
+    *" $1 "*) [ -z "$2" ] || { sed -z 's/\n/\r\n/g' "$2" >"$root/crlf.$1" && echo "$root/crlf.$1"; } ;;
+    *) echo "$2" ;;
+  esac
+}
+
 # run_case NAME INPUT_FILE_OR_EMPTY EXPECTED_FILE STATUS
 run_case() {
+  set -- "$1" "$(with_crlf in "$2")" "$(with_crlf out "$3")" "$4"
   n=$((n + 1))
   dir=$root/$n
   mkdir "$dir" || exit 2
