@@ -23,7 +23,7 @@ try=0
 while :; do
   "${WINE:-wine}" "$@" </dev/null 2>"$err"
   status=$?
-  [ "$try" -lt 2 ] && start_up_failed "$status" || break
+  if [ "$try" -eq 2 ] || ! start_up_failed "$status"; then break; fi
   try=$((try + 1))
   [ -z "${WINE_RETRY_LOG-}" ] ||
     echo "retried $1 (try $((try + 1)) of 3): status $status, $(head -n 1 "$err")" >>"$WINE_RETRY_LOG"
