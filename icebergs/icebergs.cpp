@@ -20,7 +20,8 @@
 // extensions gets them).
 // Checked against a quadratic search over every pair that applies the jump rule
 // as stated, with its own bit-by-bit square root, on thousands of seeded rows in
-// both builds, and on hand-made edge and rounding cases.
+// the x87, integer and two-word builds, and on hand-made edge and rounding
+// cases; also built and checked for i386 (x87 and SSE2), aarch64, s390x and Windows.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
