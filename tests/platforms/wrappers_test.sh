@@ -31,8 +31,9 @@ while read -r fails how status runs; do
   rm -f tries t.out && : >log
   FAILS=$fails HOW=$how WINE=./wine WINE_RETRY_LOG=log sh "$here/wine.sh" t.exe 2>/dev/null
   got=$?
-  [ "$got" -eq "$status" ] && [ "$(cat tries)" -eq "$runs" ] && [ "$(wc -l <log)" -eq $((runs - 1)) ] ||
+  if ! { [ "$got" -eq "$status" ] && [ "$(cat tries)" -eq "$runs" ] && [ "$(wc -l <log)" -eq $((runs - 1)) ]; }; then
     fail "wine.sh, $fails $how: status $got after $(cat tries) runs, $(wc -l <log) noted; want $status after $runs"
+  fi
 done <<'END'
 1 quiet-1   0 2
 2 quiet-127 0 3
@@ -45,8 +46,9 @@ END
 
 # text_files.sh: the input gets CRLF; a CRLF answer passes as LF, a bare LF fails.
 rm -f t.out && printf '1 2\n3' >t.in && printf '1 2\r\n3' >crlf.want && printf '5\n' >lf.want
-sh "$here/text_files.sh" sh -c 'cmp -s t.in crlf.want && printf "5\r\n" >t.out'
-[ $? -eq 0 ] && cmp -s t.out lf.want || fail "text_files.sh: CRLF input, CRLF answer"
+if ! sh "$here/text_files.sh" sh -c 'cmp -s t.in crlf.want && printf "5\r\n" >t.out' || ! cmp -s t.out lf.want; then
+  fail "text_files.sh: CRLF input, CRLF answer"
+fi
 sh "$here/text_files.sh" sh -c 'printf "5\\n" >t.out' 2>/dev/null
 [ $? -eq 3 ] || fail "text_files.sh: an answer with a bare LF passed"
 
