@@ -17,7 +17,11 @@
 # A malformed row or file (a status that is no number from 0 to 255, a wrong
 # number of fields, an .in or .status with no .out) fails, naming file and line.
 # Each run is killed after CASE_TIME_LIMIT seconds (default 10) and fails as a time-out.
+#
+# CASES_CRLF="out" expects CRLF line ends in TASK.out, as a program writes its
+# text files on Windows; CASES_CRLF="in out" gives it CRLF line ends in TASK.in too.
 set -u
+crlf=" ${CASES_CRLF-} "
 [ $# -ge 3 ] || { echo "usage: run_cases.sh PROGRAM TASK SOURCE..." >&2; exit 2; }
 prog=$1 task=$2
 shift 2
@@ -45,6 +49,15 @@ escaped() {
     END { printf "\""; if (k > 400) printf " ...(%d bytes in all)", k; printf "\n" }'
 }
 
+# with_crlf in|out FILE: FILE, or a copy with each LF made CRLF when CASES_CRLF
+# names that side (sed -z, GNU sed's whole-file mode, keeps a missing last LF missing).
+with_crlf() {
+  case $crlf in
+    *" $1 "*) [ -z "$2" ] || { sed -z 's/\n/\r\n/g' "$2" >"$root/crlf.$1" && echo "$root/crlf.$1"; } ;;
+    *) echo "$2" ;;
+  esac
+}
+
 show() { # LABEL FILE
   if [ -f "$2" ]; then printf '  %-15s %s\n' "$1:" "$(escaped "$2")"; else printf '  %-15s (no file)\n' "$1:"; fi
 }
@@ -62,6 +75,7 @@ is_status() { # a decimal exit status, 0 to 255
 # run_case NAME INPUT_FILE_OR_EMPTY EXPECTED_FILE STATUS ORIGIN
 # ORIGIN says where the case is written: its row, or its files.
 run_case() {
+  set -- "$1" "$(with_crlf in "$2")" "$(with_crlf out "$3")" "$4" "$5"
   n=$((n + 1))
   dir=$root/$n
   mkdir "$dir" || exit 2
