@@ -14,7 +14,8 @@
 // pages where Linux offers them; the recursion nests at most n + 1 calls deep,
 // a few hundred KiB of stack.
 // Checked against an enumeration of every closed selection on seeded random
-// rows of up to 12 values, and on hand-made edge cases and 2009-value chains.
+// rows of up to 12 values, on hand-made edge cases and 2009-value chains, in
+// both page builds; the reader is fuzzed with the sanitizers on.
 #include <algorithm>
 #include <cinttypes>
 #include <cstdint>
