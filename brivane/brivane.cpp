@@ -13,9 +13,11 @@
 // on every board up to 7 x 7, every hit cell and every length that fits, and on
 // hand-made edge cases, among them the 32-bit extremes.
 #include <algorithm>
+#include <cerrno>
 #include <cinttypes>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 static char buf[1 << 16];
 static size_t len, pos;
@@ -72,10 +74,10 @@ static int64_t go(int64_t rows, int64_t cols, int64_t hit_row, int64_t hit_col, 
 
 int main() {
   dead = !freopen("brivane.in", "r", stdin);  // no input file reads as empty input
-  if (!freopen("brivane.out", "w", stdout)) return fputs("brivane: cannot create brivane.out\n", stderr), 1;
+  if (!freopen("brivane.out", "w", stdout)) return fprintf(stderr, "brivane: cannot create brivane.out: %s\n", strerror(errno)), 1;
   int32_t rows = 0, cols = 0, hit_row = 0, hit_col = 0, ship_length = 0;  // a value not read is 0
   read(rows) && read(cols) && read(hit_row) && read(hit_col) && read(ship_length);
   printf("%" PRId64 "\n", go(rows, cols, hit_row, hit_col, ship_length));
-  if (fflush(stdout) != 0 || ferror(stdout)) return fputs("brivane: cannot write brivane.out\n", stderr), 1;
+  if (fflush(stdout) != 0 || ferror(stdout)) return fprintf(stderr, "brivane: cannot write brivane.out: %s\n", strerror(errno)), 1;
   return 0;
 }

@@ -10,21 +10,47 @@
 // Time O(n^2): the leftmost minimum table, then a memoised tree knapsack whose
 // split loop visits only the left quotas that both parts can take, so two
 // positions meet in one split only, at the interval that separates them.
-// Memory: fixed tables of about 77 MiB for rows of up to 2009 values; the
-// recursion nests at most n + 1 calls deep, a few hundred KiB of stack.
+// Memory: fixed tables of about 77 MiB for rows of up to 2009 values, on huge
+// pages where Linux offers them; the recursion nests at most n + 1 calls deep,
+// a few hundred KiB of stack.
 // Checked against an enumeration of every closed selection on seeded random
-// rows of up to 12 values, and on hand-made edge cases and 2009-value chains.
+// rows of up to 12 values, on hand-made edge cases and 2009-value chains, in
+// both page builds; the reader is fuzzed with the sanitizers on.
 #include <algorithm>
+#include <cerrno>
 #include <cinttypes>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
+
+// -DDIBBLES_NO_HUGEPAGES=1 keeps the tables on small pages everywhere.
+// -DDIBBLES_FULL_SPLIT=1 tries every left quota in the split loop, as a
+// reference for the benchmark: the same answers, in cubic time on chains.
+#ifndef DIBBLES_NO_HUGEPAGES
+#define DIBBLES_NO_HUGEPAGES 0
+#endif
+#ifndef DIBBLES_FULL_SPLIT
+#define DIBBLES_FULL_SPLIT 0
+#endif
+#if defined(__linux__) && !DIBBLES_NO_HUGEPAGES
+#include <sys/mman.h>
+#endif
+#if defined(__linux__) && !DIBBLES_NO_HUGEPAGES && defined(MADV_HUGEPAGE)
+#define HUGE_PAGES 1
+#define HUGE_ALIGN alignas(1 << 21)  // a huge page covers only a whole aligned 2 MiB
+#else
+#define HUGE_PAGES 0
+#define HUGE_ALIGN  // some targets (Windows) cannot align static data this far
+#endif
 
 static const int N = 2010;                           // rows of up to N - 1 values; quotas 0..n
 static const int64_t INF = INT64_C(1000000000000000000);  // a quota that cannot be met
 
-static int32_t n, k, a[N], f[N][N], name[N][N], C = 1;
-static int64_t dp[N][N];
-static int32_t was[N][N];
+static int32_t n, k, a[N], C = 1;
+HUGE_ALIGN static int32_t f[N][N];
+HUGE_ALIGN static int32_t name[N][N];
+HUGE_ALIGN static int64_t dp[N][N];
+HUGE_ALIGN static int32_t was[N][N];
 
 static char buf[1 << 16];
 static size_t len, pos;
@@ -58,6 +84,22 @@ static bool read(int32_t& v) {
   return true;
 }
 
+// The tables are 2010 wide and the memo is walked down its columns, so on 4 KiB
+// pages nearly every access misses the TLB and every 4 KiB costs a fault. Huge
+// pages are asked for only in the rows this run uses, so that a short row does
+// not clear whole 2 MiB blocks; a refusal, or the setting "never", leaves small
+// pages and the same results.
+static void ask_huge_pages(int rows) {
+#if HUGE_PAGES
+  (void)madvise(f, rows * sizeof f[0], MADV_HUGEPAGE);
+  (void)madvise(name, rows * sizeof name[0], MADV_HUGEPAGE);
+  (void)madvise(dp, rows * sizeof dp[0], MADV_HUGEPAGE);
+  (void)madvise(was, rows * sizeof was[0], MADV_HUGEPAGE);
+#else
+  (void)rows;
+#endif
+}
+
 // Post-order ids: the parts of an interval are numbered before it, the whole row last.
 static void get_name(int lo, int hi) {
   if (hi < lo) return;
@@ -75,13 +117,16 @@ static int64_t go(int lo, int hi, int quota, int level) {
   int id = name[lo][hi];
   if (was[id][quota]) return dp[id][quota];
   was[id][quota] = 1;
-  if (quota == 0) return 0;
-  if (quota > hi - lo + 1) return INF;
+  // Stored here rather than filled in beforehand: a pre-fill writes the whole
+  // memo, most of which a run never reads.
+  if (quota == 0) return dp[id][quota] = 0;
+  if (quota > hi - lo + 1) return dp[id][quota] = INF;
   int pivot = f[lo][hi];
   int64_t best = INF;
   // Outside this range one part gets a share it cannot take, and the candidate
   // could never win; skipping those splits is what keeps the search quadratic.
   int from = std::max(0, quota - 1 - (hi - pivot)), to = std::min(pivot - lo, quota - 1);
+  if (DIBBLES_FULL_SPLIT) from = 0, to = pivot - lo;
   for (int left = from; left <= to; left++) {
     int64_t L = go(lo, pivot - 1, left, a[pivot]);
     int64_t R = go(pivot + 1, hi, quota - 1 - left, a[pivot]);
@@ -92,25 +137,23 @@ static int64_t go(int lo, int hi, int quota, int level) {
 
 int main() {
   dead = !freopen("dibbles.in", "r", stdin);  // no input file reads as empty input
-  if (!freopen("dibbles.out", "w", stdout)) return fputs("dibbles: cannot create dibbles.out\n", stderr), 1;
+  if (!freopen("dibbles.out", "w", stdout)) return fprintf(stderr, "dibbles: cannot create dibbles.out: %s\n", strerror(errno)), 1;
   if (read(n)) read(k);
   if (n > N - 1) return fprintf(stderr, "dibbles: a row holds at most %d values\n", N - 1), 1;
   if (n > 0) {
+    ask_huge_pages(n + 1);  // ids and quotas run up to n
     for (int i = 0; i < n; i++) read(a[i]);
     for (int i = 0; i < n; i++)
       for (int j = i, m = i; j < n; j++) {
         if (a[j] < a[m]) m = j;  // strict: among equal smallest values the leftmost is the pivot
         f[i][j] = m;
       }
-    // Quota 0 and quotas beyond an interval's length are marked filled without
-    // a store, so their cells must already hold 0 and 10^18.
-    for (int r = 0; r <= n; r++) std::fill(dp[r] + 1, dp[r] + n + 1, INF);
     get_name(0, n - 1);  // only here, where n - 1 cannot wrap
   }
   int answer = 0;
   for (int q = 0; q <= n; q++)
     if (go(0, n - 1, q, 0) <= (int64_t)k) answer = q;
   printf("%d", answer);
-  if (fflush(stdout) != 0 || ferror(stdout)) return fputs("dibbles: cannot write dibbles.out\n", stderr), 1;
+  if (fflush(stdout) != 0 || ferror(stdout)) return fprintf(stderr, "dibbles: cannot write dibbles.out: %s\n", strerror(errno)), 1;
   return 0;
 }

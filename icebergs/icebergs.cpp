@@ -14,10 +14,15 @@
 // The digits are the same on every platform: a distance is the exact sum of
 // squares, its square root rounded to 64 significant bits, then rounded to a
 // double with ties to even. The x87 extended format gives that directly; the
-// integer path gives it anywhere (-DICEBERGS_FORCE_PORTABLE=1 forces it).
+// integer path gives it anywhere (-DICEBERGS_FORCE_PORTABLE=1 forces it), with
+// unsigned __int128 where the compiler has it and otherwise with two 64-bit
+// words (-DICEBERGS_NO_INT128=1 forces those, as a compiler without GNU
+// extensions gets them).
 // Checked against a quadratic search over every pair that applies the jump rule
 // as stated, with its own bit-by-bit square root, on thousands of seeded rows in
-// both builds, and on hand-made edge and rounding cases.
+// the x87, integer and two-word builds, and on hand-made edge and rounding
+// cases; also built and checked for i386 (x87 and SSE2), aarch64, s390x and Windows.
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -28,14 +33,19 @@
 #ifndef ICEBERGS_FORCE_PORTABLE
 #define ICEBERGS_FORCE_PORTABLE 0
 #endif
+#ifndef ICEBERGS_NO_INT128
+#define ICEBERGS_NO_INT128 0
+#endif
 
-__extension__ typedef unsigned __int128 u128;
 static_assert(std::numeric_limits<double>::is_iec559, "doubles must be IEEE 754 binary64");
 
 const int32_t N = 131072;
 static int32_t n, x[N], y[N];
 static double dp[N];
 
+// The benchmark's reference build brings the reader this one replaced and
+// defines ICEBERGS_OTHER_READER, so that the two builds differ in it alone.
+#ifndef ICEBERGS_OTHER_READER
 static char buf[(1 << 16) + 1];
 static char *p = buf, *end = buf;  // *end is a 0, at which every scan stops
 static bool dead;                  // a token failed, or there is no input: nothing more is read
@@ -105,6 +115,52 @@ static bool read(int32_t& v) {
   v = (int32_t)v64;
   return true;
 }
+#endif
+
+// The integer path needs a few operations on unsigned 128-bit values: the
+// product of two 64-bit words, the sum of two, difference, comparison, shifts.
+#if defined(__SIZEOF_INT128__) && !ICEBERGS_NO_INT128
+__extension__ typedef unsigned __int128 u128;
+static u128 mul(uint64_t a, uint64_t b) { return (u128)a * b; }
+static u128 sum(uint64_t a, uint64_t b) { return (u128)a + b; }
+static u128 sub(u128 a, u128 b) { return a - b; }
+static bool less(u128 a, u128 b) { return a < b; }
+static u128 shl(u128 a, int k) { return a << k; }
+static u128 shr(u128 a, int k) { return a >> k; }
+static uint64_t high(u128 a) { return (uint64_t)(a >> 64); }
+static uint64_t low(u128 a) { return (uint64_t)a; }
+static int bit_length(uint64_t v) { return 64 - __builtin_clzll(v); }  // v > 0
+#else
+struct u128 {
+  uint64_t hi, lo;
+};
+// Four products of 32-bit halves; the middle column's carries go to the high word.
+static u128 mul(uint64_t a, uint64_t b) {
+  const uint64_t a0 = (uint32_t)a, a1 = a >> 32, b0 = (uint32_t)b, b1 = b >> 32;
+  const uint64_t p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
+  const uint64_t mid = (p00 >> 32) + (uint32_t)p01 + (uint32_t)p10;  // below 3 * 2^32
+  return {p11 + (p01 >> 32) + (p10 >> 32) + (mid >> 32), mid << 32 | (uint32_t)p00};
+}
+static u128 sum(uint64_t a, uint64_t b) { return {a + b < a, a + b}; }
+static u128 sub(u128 a, u128 b) { return {a.hi - b.hi - (a.lo < b.lo), a.lo - b.lo}; }
+static bool less(u128 a, u128 b) { return a.hi != b.hi ? a.hi < b.hi : a.lo < b.lo; }
+static u128 shl(u128 a, int k) {  // 0 <= k < 128
+  if (k >= 64) return {a.lo << (k - 64), 0};
+  return k == 0 ? a : u128{a.hi << k | a.lo >> (64 - k), a.lo << k};
+}
+static u128 shr(u128 a, int k) {  // 0 < k < 64
+  return {a.hi >> k, a.lo >> k | a.hi << (64 - k)};
+}
+static uint64_t high(u128 a) { return a.hi; }
+static uint64_t low(u128 a) { return a.lo; }
+// Halving search for the highest set bit, where no builtin counts leading zeros.
+static int bit_length(uint64_t v) {  // v > 0
+  int b = 1;
+  for (int k = 32; k > 0; k /= 2)
+    if (v >> k) v >>= k, b += k;
+  return b;
+}
+#endif
 
 // 2^e for -1022 <= e <= 1023, built from its bits (ldexp costs a call).
 static double pow2(int e) {
@@ -119,29 +175,35 @@ static double pow2(int e) {
 // (below 2^80, its last 16 bits dropped) divided in double, leaves it within 2,
 // and exact squares settle it.
 static uint64_t isqrt(u128 m) {
-  double g = std::sqrt((double)(uint64_t)(m >> 64) * 0x1p64);
-  u128 r = g >= 0x1p64 ? UINT64_MAX : (uint64_t)g, rr = r * r;
-  if (rr > m) r -= (uint64_t)((double)(uint64_t)((rr - m) >> 16) * 0x1p16 / (2 * g));
-  else r += (uint64_t)((double)(uint64_t)((m - rr) >> 16) * 0x1p16 / (2 * g));
-  if (r > UINT64_MAX) r = UINT64_MAX;  // the root of anything below 2^128 fits 64 bits
-  while (r * r > m) r--;
-  while (r < UINT64_MAX && (r + 1) * (r + 1) <= m) r++;
-  return (uint64_t)r;
+  const double g = std::sqrt((double)high(m) * 0x1p64);
+  uint64_t r = g >= 0x1p64 ? UINT64_MAX : (uint64_t)g;
+  const u128 rr = mul(r, r);
+  if (less(m, rr)) {
+    r -= (uint64_t)((double)low(shr(sub(rr, m), 16)) * 0x1p16 / (2 * g));
+  } else {
+    const uint64_t up = (uint64_t)((double)low(shr(sub(m, rr), 16)) * 0x1p16 / (2 * g));
+    r = up > UINT64_MAX - r ? UINT64_MAX : r + up;  // the root of anything below 2^128 fits 64 bits
+  }
+  while (less(m, mul(r, r))) r--;
+  while (r < UINT64_MAX && !less(m, mul(r + 1, r + 1))) r++;
+  return r;
 }
 
 // sqrt(s) rounded to 64 significant bits, then to 53 with ties to even, in
 // integers only. s is shifted by 4^k so that its root has 64 bits before the
 // point; a root of an integer never lies halfway between two of those.
 static double root(u128 s) {
-  if (s == 0) return 0;
-  int bits = (s >> 64) ? 128 - __builtin_clzll((uint64_t)(s >> 64)) : 64 - __builtin_clzll((uint64_t)s);
-  int k = (128 - bits) / 2;
-  u128 m = s << (2 * k);
-  uint64_t q = isqrt(m);
-  u128 q64 = (u128)q + (m - (u128)q * q > q);  // may carry to 2^64
-  u128 hi = q64 >> 11, lo = q64 & 0x7ff;
+  if (high(s) == 0 && low(s) == 0) return 0;
+  const int bits = high(s) ? 64 + bit_length(high(s)) : bit_length(low(s));
+  const int k = (128 - bits) / 2;
+  const u128 m = shl(s, 2 * k);
+  const uint64_t q = isqrt(m);
+  const u128 rest = sub(m, mul(q, q));  // at most 2q, which may pass 2^64
+  const uint64_t up = high(rest) || low(rest) > q;  // sqrt(m) > q + 1/2: q rounds up, perhaps to 2^64
+  uint64_t hi = q >> 11, lo = (q & 0x7ff) + up;
+  hi += lo >> 11, lo &= 0x7ff;
   if (lo > 0x400 || (lo == 0x400 && (hi & 1))) hi++;
-  return (double)(uint64_t)hi * pow2(11 - k);
+  return (double)hi * pow2(11 - k);
 }
 
 static uint64_t mag(int64_t v) { return v < 0 ? -(uint64_t)v : v; }
@@ -152,10 +214,20 @@ static uint64_t mag(int64_t v) { return v < 0 ? -(uint64_t)v : v; }
 // the x87 format, whose square root is the 64-bit rounding itself.
 static long double d(int32_t i, int32_t j) {
   uint64_t dx = mag((int64_t)x[i] - x[j]), dy = mag((int64_t)y[i] - y[j]);
-  u128 s = (u128)(dx * dx) + dy * dy;  // each square is below 2^64, their sum is not
-  if (!ICEBERGS_FORCE_PORTABLE && std::numeric_limits<long double>::digits == 64 && !(s >> 64))
-    return std::sqrt((long double)(uint64_t)s);
+  const u128 s = sum(dx * dx, dy * dy);  // each square is below 2^64, their sum is not
+  if (!ICEBERGS_FORCE_PORTABLE && std::numeric_limits<long double>::digits == 64 && high(s) == 0)
+    return std::sqrt((long double)low(s));
   return root(s);
+}
+
+// c rounded to the nearest double. Under x87 arithmetic g++ keeps a double in a
+// register with 64 significant bits and, by default, rounds it only where it
+// happens to be spilled, casts included; a store to volatile memory rounds it
+// here and now, so dp holds doubles only and every comparison with dp[i] is a
+// comparison with the value that is printed.
+static double rounded(long double c) {
+  volatile double r = (double)c;
+  return r;
 }
 
 // dp[i] lowered by the jump t -> i to max(dp[t], d(i, t)), when that is less.
@@ -169,12 +241,12 @@ static double relax(int32_t i, int32_t t) {
   if (s <= dp[t] * dp[t] * (1 - 0x1p-40)) return dp[t];
   if (s >= dp[i] * dp[i] * (1 + 0x1p-40)) return dp[i];
   long double dt = d(i, t), c = dp[t] >= dt ? dp[t] : dt;
-  return c < dp[i] ? (double)c : dp[i];
+  return c < dp[i] ? rounded(c) : dp[i];
 }
 
 int main() {
   dead = !freopen("icebergs.in", "r", stdin);  // no input file reads as empty input
-  if (!freopen("icebergs.out", "w", stdout)) return fputs("icebergs: cannot create icebergs.out\n", stderr), 1;
+  if (!freopen("icebergs.out", "w", stdout)) return fprintf(stderr, "icebergs: cannot create icebergs.out: %s\n", strerror(errno)), 1;
   read(n);
   if (n > N) return fprintf(stderr, "icebergs: more than %d icebergs\n", (int)N), 1;
   for (int32_t i = 0; i < n && read(x[i]) && read(y[i]); i++) {}
@@ -192,6 +264,6 @@ int main() {
     }
     printf("%.10f\n", dp[n - 1]);
   }
-  if (fflush(stdout) != 0 || ferror(stdout)) return fputs("icebergs: cannot write icebergs.out\n", stderr), 1;
+  if (fflush(stdout) != 0 || ferror(stdout)) return fprintf(stderr, "icebergs: cannot write icebergs.out: %s\n", strerror(errno)), 1;
   return 0;
 }

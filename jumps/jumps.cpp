@@ -12,6 +12,7 @@
 // Checked against a walker that steps through every position from start to the
 // target, on thousands of seeded random inputs, and on hand-made edge cases, for
 // each path; and each fast path against the exact reader on large inputs.
+#include <cerrno>
 #include <cinttypes>
 #include <cstdint>
 #include <cstdio>
@@ -364,13 +365,13 @@ static bool lands(int32_t start, int32_t step, int32_t target) {
 
 int main() {
   dead = !freopen("jumps.in", "r", stdin);  // no input file reads as empty input
-  if (!freopen("jumps.out", "w", stdout)) return fputs("jumps: cannot create jumps.out\n", stderr), 1;
+  if (!freopen("jumps.out", "w", stdout)) return fprintf(stderr, "jumps: cannot create jumps.out: %s\n", strerror(errno)), 1;
   int32_t count = 0, target = 0, start, step, weight;
   int64_t total = 0;
   if (read(count) && read(target))
     for (int32_t j = 0; j < count && read3(start, step, weight); j++)
       if (lands(start, step, target)) total += weight;
   printf("%" PRId64 "\n", total);
-  if (fflush(stdout) != 0 || ferror(stdout)) return fputs("jumps: cannot write jumps.out\n", stderr), 1;
+  if (fflush(stdout) != 0 || ferror(stdout)) return fprintf(stderr, "jumps: cannot write jumps.out: %s\n", strerror(errno)), 1;
   return 0;
 }

@@ -10,16 +10,15 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <random>
+#include <fstream>
 #include <string>
 
 #include "judge.hpp"
 
 namespace compare {
 
-// mt19937_64 is the same on every standard library; its draws are bounded here.
-inline std::mt19937_64 rng;
-inline int64_t pick(int64_t lo, int64_t hi) { return lo + (int64_t)(rng() % (uint64_t)(hi - lo + 1)); }
+inline judge::Rng rng(0);  // seeded afresh for each input
+inline int64_t pick(int64_t lo, int64_t hi) { return rng.pick(lo, hi); }
 
 // Appends white space and the number v in one of the forms that %d reads
 // alike. Now and then it is one that a fast reader may leave to an exact one: a
@@ -46,25 +45,42 @@ inline const char* stop() {
   return ends[pick(0, 7)];
 }
 
-// The usual main of a check: BODY makes an input from rng.
+// Why runs A and B of the same input differ; empty when they do not.
+inline std::string difference(const judge::Run& a, const judge::Run& b) {
+  if (a.timed_out || b.timed_out) return std::string(a.timed_out ? "fast" : "exact") + " build timed out";
+  if (a.status != b.status) return "exit status " + std::to_string(a.status) + " against " + std::to_string(b.status);
+  if (a.out != b.out) return "output " + judge::escaped(a.out) + " against " + judge::escaped(b.out);
+  if (a.err != b.err) return "standard error " + judge::escaped(a.err) + " against " + judge::escaped(b.err);
+  return "";
+}
+
+// The usual main of a check: BODY makes an input from rng. A disagreement keeps
+// the input as TASK-compare-seed-SEED-shift-SHIFT.in and prints the command that
+// replays its seed.
 template <class Body>
 int main(int argc, char** argv, const char* task, Body body) {
-  if (argc != 5) return std::fprintf(stderr, "usage: %s FAST EXACT FIRST_SEED COUNT\n", argv[0]), 2;
+  unsigned long long first, count;
+  if (argc != 5 || !judge::seed_arg(argv[3], first) || !judge::seed_arg(argv[4], count))
+    return std::fprintf(stderr, "usage: %s FAST EXACT FIRST_SEED COUNT\n", argv[0]), 2;
   const std::string fast = judge::absolute(argv[1]), exact = judge::absolute(argv[2]);
-  const unsigned long long first = std::strtoull(argv[3], nullptr, 10), count = std::strtoull(argv[4], nullptr, 10);
   int status = 0;
   unsigned long long done = 0;
   for (; done < count && !status; done++) {
-    rng.seed(first + done);
+    rng = judge::Rng(first + done);
     const std::string text = body();
     for (int shift = 0; shift < 16 && !status; shift++) {
       const std::string input = std::string((size_t)shift, ' ') + text;
       const judge::Run a = judge::run(fast, task, &input), b = judge::run(exact, task, &input);
-      if (a.status != b.status || a.out != b.out || a.err != b.err) {
-        std::printf("DISAGREE seed %llu, shift %d (%zu bytes): fast status %d, output %s; exact status %d, output %s\n",
-                    first + done, shift, input.size(), a.status, a.out.c_str(), b.status, b.out.c_str());
-        status = 1;
-      }
+      const std::string why = difference(a, b);
+      if (why.empty()) continue;
+      const std::string kept = judge::absolute((std::string(task) + "-compare-seed-" + std::to_string(first + done) +
+                                                "-shift-" + std::to_string(shift) + ".in").c_str());
+      std::ofstream(kept, std::ios::binary) << input;
+      std::printf("FAIL seed %llu, shift %d: %s\n  input: %zu bytes, kept in %s\n  replay: %s %s %s %llu 1\n",
+                  first + done, shift, why.c_str(), input.size(), judge::quoted(kept).c_str(),
+                  judge::quoted(judge::absolute(argv[0])).c_str(), judge::quoted(fast).c_str(),
+                  judge::quoted(exact).c_str(), first + done);
+      status = 1;
     }
   }
   rmdir(judge::scratch_root().c_str());

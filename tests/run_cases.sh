@@ -14,36 +14,79 @@
 #   Blank lines and lines that start with # are skipped.
 # Exit status 0 also requires silence on standard error; any other status is a
 # refusal, which requires an empty TASK.out and exactly one line on standard error.
+# A malformed row or file (a status that is no number from 0 to 255, a wrong
+# number of fields, an .in or .status with no .out) fails, naming file and line.
+# Each run is killed after CASE_TIME_LIMIT seconds (default 10) and fails as a time-out.
+#
+# CASES_CRLF="out" expects CRLF line ends in TASK.out, as a program writes its
+# text files on Windows; CASES_CRLF="in out" gives it CRLF line ends in TASK.in too.
 set -u
+crlf=" ${CASES_CRLF-} "
 [ $# -ge 3 ] || { echo "usage: run_cases.sh PROGRAM TASK SOURCE..." >&2; exit 2; }
 prog=$1 task=$2
 shift 2
 case $prog in /*) ;; *) prog=$(pwd)/$prog ;; esac
 [ -x "$prog" ] || { echo "run_cases.sh: no program at $prog" >&2; exit 2; }
+limit=${CASE_TIME_LIMIT:-10}
+killer=
+! command -v timeout >/dev/null 2>&1 || killer="timeout -k 1 $limit"
 
 root=$(mktemp -d "${TMPDIR:-/tmp}/cases.XXXXXX") || exit 2
 trap 'rm -rf "$root"' EXIT
 passed=0 failed=0 n=0
 
-show() { # a file's bytes, escapes visible, cut after 12 lines
-  if [ -f "$2" ]; then
-    echo "  $1 ($(wc -c <"$2" | tr -d ' ') bytes):"
-    od -An -c "$2" | sed -n '1,12p'
-  else
-    echo "  $1: (no file)"
-  fi
+# A file's bytes as one quoted line, the way C writes a string: \n, \r, \t, \0,
+# \\, \" and \xNN for any other byte that does not print; cut after 400 bytes.
+escaped() {
+  od -An -v -tu1 "$1" | awk '
+    BEGIN { printf "\"" }
+    { for (i = 1; i <= NF; i++) {
+        b = $i + 0; k++
+        if (k > 400) continue
+        if (b == 10) printf "\\n"; else if (b == 13) printf "\\r"; else if (b == 9) printf "\\t"
+        else if (b == 0) printf "\\0"; else if (b == 92) printf "\\\\"; else if (b == 34) printf "\\\""
+        else if (b >= 32 && b < 127) printf "%c", b; else printf "\\x%02x", b } }
+    END { printf "\""; if (k > 400) printf " ...(%d bytes in all)", k; printf "\n" }'
 }
 
-# run_case NAME INPUT_FILE_OR_EMPTY EXPECTED_FILE STATUS
+# with_crlf in|out FILE: FILE, or a copy with each LF made CRLF when CASES_CRLF
+# names that side (sed -z, GNU sed's whole-file mode, keeps a missing last LF missing).
+with_crlf() {
+  case $crlf in
+    *" $1 "*) [ -z "$2" ] || { sed -z 's/\n/\r\n/g' "$2" >"$root/crlf.$1" && echo "$root/crlf.$1"; } ;;
+    *) echo "$2" ;;
+  esac
+}
+
+show() { # LABEL FILE
+  if [ -f "$2" ]; then printf '  %-15s %s\n' "$1:" "$(escaped "$2")"; else printf '  %-15s (no file)\n' "$1:"; fi
+}
+
+malformed() { # WHERE WHY
+  failed=$((failed + 1))
+  printf 'FAIL %s: malformed case: %s\n' "$1" "$2"
+}
+
+is_status() { # a decimal exit status, 0 to 255
+  case $1 in ''|*[!0-9]*) return 1 ;; esac
+  [ ${#1} -le 3 ] && [ "$1" -le 255 ]
+}
+
+# run_case NAME INPUT_FILE_OR_EMPTY EXPECTED_FILE STATUS ORIGIN
+# ORIGIN says where the case is written: its row, or its files.
 run_case() {
+  set -- "$1" "$(with_crlf in "$2")" "$(with_crlf out "$3")" "$4" "$5"
   n=$((n + 1))
   dir=$root/$n
   mkdir "$dir" || exit 2
   [ -z "$2" ] || cp "$2" "$dir/$task.in"
-  (cd "$dir" && exec "$prog" </dev/null >"$root/$n.stdout" 2>"$root/$n.stderr")
+  # shellcheck disable=SC2086
+  (cd "$dir" && exec $killer "$prog" </dev/null >"$root/$n.stdout" 2>"$root/$n.stderr")
   got=$?
   why=
-  if [ "$got" -ne "$4" ]; then
+  if [ -n "$killer" ] && { [ "$got" -eq 124 ] || [ "$got" -eq 137 ]; }; then
+    why="time-out, killed after $limit s"
+  elif [ "$got" -ne "$4" ]; then
     why="exit status $got, expected $4"
   elif [ ! -f "$dir/$task.out" ]; then
     why="no $task.out"
@@ -60,26 +103,33 @@ run_case() {
     passed=$((passed + 1))
   else
     failed=$((failed + 1))
-    echo "FAIL $1: $why"
-    if [ -n "$2" ]; then show input "$2"; else echo "  input: (no $task.in)"; fi
+    printf 'FAIL %s: %s\n  %s\n' "$1" "$why" "$5"  # echo might expand the row's backslashes
+    if [ -n "$2" ]; then show input "$2"; else echo "  input:          (no $task.in)"; fi
     show expected "$3"
     show actual "$dir/$task.out"
-    [ ! -s "$root/$n.stderr" ] || { echo "  standard error:"; sed -n '1,5p' "$root/$n.stderr"; }
+    echo "  exit status:    $got, expected $4"
+    [ ! -s "$root/$n.stderr" ] || show "standard error" "$root/$n.stderr"
   fi
   rm -rf "$dir"
 }
 
 run_folder() {
   found=0
+  for file in "$1"/*.in "$1"/*.status; do
+    [ -f "$file" ] && [ ! -f "${file%.*}.out" ] || continue
+    malformed "$file" "no $(basename "${file%.*}").out beside it, so the case never runs"
+  done
   for out in "$1"/*.out; do
     [ -f "$out" ] || continue
     found=1
     base=${out%.out}
     status=0
     [ ! -f "$base.status" ] || status=$(cat "$base.status")
-    input=
-    [ ! -f "$base.in" ] || input=$base.in
-    run_case "$(basename "$1")/$(basename "$base")" "$input" "$out" "$status"
+    is_status "$status" || { malformed "$base.status:1" "status \"$status\" is no number from 0 to 255"; continue; }
+    input= files=$out
+    [ ! -f "$base.in" ] || input=$base.in files="$base.in $out"
+    [ ! -f "$base.status" ] || files="$files $base.status"
+    run_case "$(basename "$1")/$(basename "$base")" "$input" "$out" "$status" "files:          $files"
   done
   [ $found -eq 1 ] || { echo "run_cases.sh: no cases in $1" >&2; exit 2; }
 }
@@ -89,17 +139,21 @@ run_table() {
   while IFS= read -r row || [ -n "$row" ]; do
     line=$((line + 1))
     case $row in ''|'#'*) continue ;; esac
+    where="$table:$line"
+    case $row in *'|') malformed "$where" "a row must not end in |, a status is missing"; continue ;; esac
     old=$IFS
     IFS='|'
     # shellcheck disable=SC2086
     set -f; set -- $row; set +f
     IFS=$old
     if [ $# -lt 3 ] || [ $# -gt 4 ]; then
-      echo "run_cases.sh: $table:$line: want NAME|INPUT|EXPECTED[|STATUS]" >&2; exit 2
+      malformed "$where" "$# fields, want NAME|INPUT|EXPECTED[|STATUS]"; continue
     fi
+    [ -n "$1" ] || { malformed "$where" "no name"; continue; }
+    is_status "${4:-0}" || { malformed "$where" "status \"$4\" is no number from 0 to 255"; continue; }
     printf '%b' "$2" >"$root/in"
     printf '%b' "$3" >"$root/expected"
-    run_case "$(basename "$table"):$1" "$root/in" "$root/expected" "${4:-0}"
+    run_case "$(basename "$table"):$line $1" "$root/in" "$root/expected" "${4:-0}" "row:            $row"
   done <"$table"
 }
 

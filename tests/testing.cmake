@@ -3,6 +3,15 @@
 
 set(TESTS_DIR ${CMAKE_CURRENT_LIST_DIR})
 
+# Time limits, some ten times what each kind of test takes on a loaded machine
+# in either build (cases up to 3 s, an oracle's seeds up to 7 s), so that a
+# program that hangs fails its test instead of blocking the run. Each run within
+# a test has its own, shorter limit: 10 s for a case (run_cases.sh), 5 s for an
+# oracle's seed (judge.hpp), so a hang is reported with the case or the seed.
+set(CASE_TEST_TIMEOUT 30)
+set(ORACLE_TEST_TIMEOUT 60)
+set(UNWRITABLE_TEST_TIMEOUT 10)
+
 # add_case_test(NAME PROGRAM TASK SOURCE...): golden cases from folders and tables,
 # given relative to the calling folder.
 function(add_case_test name program task)
@@ -11,6 +20,7 @@ function(add_case_test name program task)
     list(APPEND sources ${CMAKE_CURRENT_SOURCE_DIR}/${src})
   endforeach()
   add_test(NAME ${name} COMMAND sh ${TESTS_DIR}/run_cases.sh $<TARGET_FILE:${program}> ${task} ${sources})
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${CASE_TEST_TIMEOUT})
 endfunction()
 
 # add_oracle_test(NAME ORACLE PROGRAM FIRST_SEED COUNT): the brute-force check
@@ -22,6 +32,7 @@ function(add_oracle_test name oracle program first count)
     math(EXPR count "(${count} + 7) / 8")
   endif()
   add_test(NAME ${name} COMMAND ${oracle} $<TARGET_FILE:${program}> ${first} ${count})
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${ORACLE_TEST_TIMEOUT})
 endfunction()
 
 # add_oracle(TARGET SOURCE): a naive solver with its generator, linked to judge.hpp.
@@ -31,11 +42,20 @@ function(add_oracle target source)
 endfunction()
 
 # add_unwritable_output_test(NAME PROGRAM TASK INPUT): the output file cannot be
-# written, so the run must fail with status 1 and say so.
+# created or written, so the run must fail with status 1 and say why.
 function(add_unwritable_output_test name program task input)
   add_test(NAME ${name} COMMAND sh ${TESTS_DIR}/unwritable_output.sh $<TARGET_FILE:${program}> ${task}
                                 ${CMAKE_CURRENT_SOURCE_DIR}/${input})
-  set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77)
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${UNWRITABLE_TEST_TIMEOUT})
+endfunction()
+
+# add_validate_test(TASK): the validator TASK_validate on its table
+# validate.txt in the calling folder, and on the task's worked example, which
+# must be valid.
+function(add_validate_test task)
+  add_test(NAME ${task}_validate COMMAND sh ${TESTS_DIR}/run_validate.sh $<TARGET_FILE:${task}_validate> ${task}
+                                         ${CMAKE_CURRENT_SOURCE_DIR}/validate.txt)
+  add_test(NAME ${task}_validate_example COMMAND $<TARGET_FILE:${task}_validate> ${PROJECT_SOURCE_DIR}/examples/${task}.in)
 endfunction()
 
 # add_compare_test(NAME CHECK FAST EXACT FIRST_SEED COUNT): two builds of one
@@ -46,4 +66,5 @@ function(add_compare_test name check fast exact first count)
     math(EXPR count "(${count} + 5) / 6")
   endif()
   add_test(NAME ${name} COMMAND ${check} $<TARGET_FILE:${fast}> $<TARGET_FILE:${exact}> ${first} ${count})
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${ORACLE_TEST_TIMEOUT})
 endfunction()

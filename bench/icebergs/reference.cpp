@@ -1,12 +1,9 @@
-// The reference of the icebergs benchmark: the program as it is, but reading
-// with the byte-at-a-time reader it had before its reader took eight digits at
-// a time (kept here as it was), so that the two differ in the reader alone.
-// Its main is the program's, with that reader; run.sh checks that both give the
-// same answer.
+// The reference of the icebergs benchmark: the program itself, with the
+// byte-at-a-time reader it had before its reader took eight digits a load (kept
+// here as it was) in place of its own, so that the two differ in the reader
+// alone. The tests also check the program's reader against this one.
 #include <cstdint>
 #include <cstdio>
-
-namespace before {
 
 static char buf[1 << 16];
 static size_t len, pos;
@@ -40,31 +37,5 @@ static bool read(int32_t& v) {
   return true;
 }
 
-}  // namespace before
-
-#define main icebergs_main
+#define ICEBERGS_OTHER_READER 1
 #include "../../icebergs/icebergs.cpp"
-#undef main
-
-int main() {
-  before::dead = !freopen("icebergs.in", "r", stdin);
-  if (!freopen("icebergs.out", "w", stdout)) return 1;
-  before::read(n);
-  if (n > N) return 1;
-  for (int32_t i = 0; i < n && before::read(x[i]) && before::read(y[i]); i++) {}
-  if (n > 0) {
-    for (int32_t i = 1; i < n; i++) dp[i] = 1e20;
-    std::vector<int32_t> stack{0};
-    for (int32_t i = 1; i < n; i++) {
-      while (!stack.empty()) {
-        int32_t t = stack.back();
-        dp[i] = relax(i, t);
-        if (y[t] > y[i]) break;
-        stack.pop_back();
-      }
-      stack.push_back(i);
-    }
-    printf("%.10f\n", dp[n - 1]);
-  }
-  return fflush(stdout) != 0;
-}

@@ -7,10 +7,9 @@
 // left the game is over; otherwise its value is the least, over the cells not
 // yet shot, of 1 plus the worse of the two answers that some position allows.
 //
-// usage: oracle PROGRAM PART PARTS
-// runs every input with an index i in the enumeration (each board up to
-// 7 x 7, each hit cell, each length from 1 to the longer side) for which
-// i % PARTS == PART, and stops at the first disagreement.
+// A seed is an index into the enumeration of every input inside the contract
+// on every board up to 7 x 7: boards row by row, then each hit cell, then each
+// length from 1 to the longer side; seeds 0 to 4675.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -53,7 +52,7 @@ static int value(uint32_t alive, uint64_t shot) {
   return memo[key] = best;
 }
 
-static int solve(int rows, int cols, int hit_row, int hit_col, int length) {
+static int game(int rows, int cols, int hit_row, int hit_col, int length) {
   auto cell = [&](int r, int c) { return uint64_t(1) << ((r - 1) * cols + (c - 1)); };
   ship.clear();
   memo.clear();
@@ -78,29 +77,26 @@ static int solve(int rows, int cols, int hit_row, int hit_col, int length) {
   return value(alive, shot);
 }
 
-int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::fprintf(stderr, "usage: %s PROGRAM PART PARTS\n", argv[0]);
-    return 2;
-  }
-  const std::string program = judge::absolute(argv[1]);
-  const long part = std::atol(argv[2]), parts = std::atol(argv[3]);
+static std::string input(unsigned long long seed) {
   const int side = 7;
-  long index = 0, done = 0;
-  int status = 0;
-  for (int rows = 1; rows <= side && !status; rows++)
-    for (int cols = 1; cols <= side && !status; cols++)
-      for (int hit_row = 1; hit_row <= rows && !status; hit_row++)
-        for (int hit_col = 1; hit_col <= cols && !status; hit_col++)
-          for (int length = 1; length <= std::max(rows, cols) && !status; length++, index++) {
-            if (index % parts != part) continue;
-            const std::string input = std::to_string(rows) + " " + std::to_string(cols) + " " + std::to_string(hit_row) +
-                                      " " + std::to_string(hit_col) + " " + std::to_string(length) + "\n";
-            const std::string expected = std::to_string(solve(rows, cols, hit_row, hit_col, length)) + "\n";
-            if (!judge::agrees(program, "brivane", "input " + std::to_string(index), input, expected)) status = 1;
-            else done++;
-          }
-  rmdir(judge::scratch_root().c_str());
-  std::printf("%ld passed, %d failed\n", done, status);
-  return status;
+  unsigned long long index = 0;
+  for (int rows = 1; rows <= side; rows++)
+    for (int cols = 1; cols <= side; cols++)
+      for (int hit_row = 1; hit_row <= rows; hit_row++)
+        for (int hit_col = 1; hit_col <= cols; hit_col++)
+          for (int length = 1; length <= std::max(rows, cols); length++, index++)
+            if (index == seed)
+              return std::to_string(rows) + " " + std::to_string(cols) + " " + std::to_string(hit_row) + " " +
+                     std::to_string(hit_col) + " " + std::to_string(length) + "\n";
+  std::fprintf(stderr, "brivane_oracle: seeds run from 0 to %llu\n", index - 1);
+  std::exit(2);
 }
+
+static std::string solve(const std::string& text) {
+  judge::Numbers in(text);
+  long long v[5];
+  for (long long& value : v) in.next(value);
+  return std::to_string(game((int)v[0], (int)v[1], (int)v[2], (int)v[3], (int)v[4])) + "\n";
+}
+
+int main(int argc, char** argv) { return judge::seeded_main(argc, argv, "brivane", input, solve); }

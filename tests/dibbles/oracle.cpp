@@ -6,10 +6,12 @@
 // value of its leftmost position plus every rise between chosen neighbours.
 // Rows of up to 12 values: ties, negative values, both ends of the 32-bit range,
 // monotone and all-equal rows; budgets on, just under and just over a least cost.
+// Numbers come with plus signs, leading zeros and CR line ends, and now and then
+// a token ends the input (not a number, out of range, or 20 digits long): what
+// it and everything after it would fill stays 0.
 #include <algorithm>
 #include <climits>
 #include <cstdint>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -54,47 +56,45 @@ static std::vector<long long> least(const Row& a) {
   return best;
 }
 
-static long long pick(std::mt19937_64& rng, long long lo, long long hi) {
-  return std::uniform_int_distribution<long long>(lo, hi)(rng);
-}
-
-static long long value(std::mt19937_64& rng, int shape) {
+static long long value(judge::Rng& rng, int shape) {
   switch (shape) {
-    case 0: return pick(rng, -3, 3);  // many ties
-    case 1: return pick(rng, 0, 20);
-    case 2: return pick(rng, 0, 2) == 0 ? (pick(rng, 0, 1) ? INT_MIN : INT_MAX) : pick(rng, INT_MIN, INT_MAX);
-    default: return pick(rng, -1000000000, 1000000000);
+    case 0: return rng.pick(-3, 3);  // many ties
+    case 1: return rng.pick(0, 20);
+    case 2: return rng.pick(0, 2) == 0 ? (rng.pick(0, 1) ? INT_MIN : INT_MAX) : rng.pick(INT_MIN, INT_MAX);
+    default: return rng.pick(-1000000000, 1000000000);
   }
 }
 
-static std::string gen(std::mt19937_64& rng) {
-  const int n = pick(rng, 0, 15) == 0 ? (int)pick(rng, -3, 0) : (int)pick(rng, 1, 12);
+static std::string gen(judge::Rng& rng) {
+  const int n = rng.pick(0, 15) == 0 ? (int)rng.pick(-3, 0) : (int)rng.pick(1, 12);
   Row a(std::max(n, 0));
-  const int shape = (int)pick(rng, 0, 3), order = (int)pick(rng, 0, 4);
+  const int shape = (int)rng.pick(0, 3), order = (int)rng.pick(0, 4);
   for (long long& v : a) v = value(rng, shape);
   if (order == 1) std::sort(a.begin(), a.end());                  // non-decreasing
   if (order == 2) std::sort(a.begin(), a.end(), std::greater<>());  // non-increasing
   if (order == 3) std::fill(a.begin(), a.end(), a.empty() ? 0 : a[0]);
   long long k;
-  if (pick(rng, 0, 5) == 0 || a.empty()) {
+  if (rng.pick(0, 5) == 0 || a.empty()) {
     k = value(rng, 2);
   } else {
     std::vector<long long> c = least(a);
-    k = c[pick(rng, 0, (long long)a.size())] + pick(rng, -1, 1);
+    const long long q = rng.pick(0, (long long)a.size());  // one draw a statement: the order is then fixed
+    k = c[q] + rng.pick(-1, 1);
     k = std::max<long long>(INT_MIN, std::min<long long>(INT_MAX, k));
   }
-  std::ostringstream s;
-  s << n << (pick(rng, 0, 1) ? "\n" : " ") << k << "\n";
-  for (long long v : a) s << v << (pick(rng, 0, 5) ? " " : "\r\n");
-  return s.str();
+  std::vector<std::string> t = {judge::spelled(rng, n), judge::spelled(rng, k)};
+  for (long long v : a) t.push_back(judge::spelled(rng, v));
+  judge::spoil(rng, t, 5);
+  return judge::joined(rng, t);
 }
 
 static std::string solve(const std::string& input) {
-  std::istringstream in(input);
-  long long n, k;
-  in >> n >> k;
-  Row a(std::max(n, 0LL));
-  for (long long& v : a) in >> v;
+  judge::Numbers in(input);
+  long long n = 0, k = 0;
+  if (in.next(n)) in.next(k);
+  Row a(std::max(n, 0LL), 0);
+  for (long long& v : a)
+    if (!in.next(v)) break;
   std::vector<long long> c = least(a);
   int answer = 0;
   for (int q = 0; q <= (int)a.size(); q++)

@@ -1,53 +1,53 @@
 // Brute-force check of jumps: the oracle walks each jumper forward from its
 // start one jump at a time and sees whether it meets the target.
 // Positions are small so the walk stays short; steps of 0 and negative steps,
-// starts beyond the target and counts of 0 or less all come up often.
+// starts beyond the target and counts of 0 or less all come up often. The input
+// uses every kind of white space, plus signs and leading zeros, now and then a
+// run that puts the next number astride the end of the reader's first 64 KiB,
+// and now and then a token that ends the input (not a number, out of range, or
+// 20 digits long), after which nothing counts.
 #include <cstdint>
-#include <sstream>
 #include <string>
+#include <vector>
 
 #include "judge.hpp"
 
-// Separators of every kind of white space, now and then a run that puts the
-// next number astride the end of the reader's first 64 KiB, and numbers now and
-// then with leading zeros or a plus sign.
-static std::string gen(std::mt19937_64& rng) {
-  auto pick = [&](long lo, long hi) { return std::uniform_int_distribution<long>(lo, hi)(rng); };
-  std::string s;
-  auto put = [&](long v) {
-    static const char* const gaps[] = {" ", " ", "\n", "\r\n", "\t", "  \v\f "};
-    const long gap = s.size() < 65536 && pick(0, 30) == 0 ? 65536 - s.size() - pick(0, 12) : 0;
-    s += gap > 0 ? std::string(gap, pick(0, 1) ? ' ' : '\n') : gaps[pick(0, 5)];
-    std::string digits = std::to_string(v < 0 ? -v : v);
-    if (pick(0, 15) == 0) digits = std::string(pick(1, 12), '0') + digits;
-    s += (v < 0 ? "-" : pick(0, 15) ? "" : "+") + digits;
-  };
-  const long count = pick(0, 9) == 0 ? pick(-3, 0) : pick(1, 12);
+static std::string gen(judge::Rng& rng) {
+  std::vector<std::string> t;
+  auto put = [&](long long v) { t.push_back(judge::spelled(rng, v)); };
+  const long long count = rng.pick(0, 9) == 0 ? rng.pick(-3, 0) : rng.pick(1, 12);
   put(count);
-  put(pick(-30, 30));
-  for (long j = 0; j < count; j++) {
-    put(pick(-40, 40));
-    put(pick(-7, 7));
-    put(pick(0, 4) ? pick(-9, 9) : pick(-2000000000, 2000000000));
+  put(rng.pick(-30, 30));
+  for (long long j = 0; j < count; j++) {
+    put(rng.pick(-40, 40));
+    put(rng.pick(-7, 7));
+    put(rng.pick(0, 4) ? rng.pick(-9, 9) : rng.pick(-2000000000, 2000000000));
   }
-  if (pick(0, 3) == 0) put(pick(-5, 5)), put(1), put(1);  // numbers past the last jumper are not read
-  if (pick(0, 1)) s += "\n";
+  if (rng.pick(0, 3) == 0) put(rng.pick(-5, 5)), put(1), put(1);  // numbers past the last jumper are not read
+  judge::spoil(rng, t, 5);
+  std::string s;
+  for (const std::string& token : t) {
+    const long long wide = s.size() < 65536 && rng.pick(0, 30) == 0 ? 65536 - (long long)s.size() - rng.pick(0, 12) : 0;
+    s += wide > 0 ? std::string(wide, rng.pick(0, 1) ? ' ' : '\n') : judge::gap(rng);
+    s += token;
+  }
+  if (rng.pick(0, 1)) s += "\n";
   return s;
 }
 
 static std::string solve(const std::string& input) {
-  std::istringstream in(input);
-  long long count, target, total = 0;
-  in >> count >> target;
-  for (long long j = 0; j < count; j++) {
-    long long start, step, weight;
-    in >> start >> step >> weight;
-    if (step < 0) step = -step;
-    for (long long p = start; p <= target; p += step) {
-      if (p == target) { total += weight; break; }
-      if (step == 0) break;
+  judge::Numbers in(input);
+  long long count = 0, target = 0, total = 0;
+  if (in.next(count) && in.next(target))
+    for (long long j = 0; j < count; j++) {
+      long long start, step, weight;
+      if (!(in.next(start) && in.next(step) && in.next(weight))) break;  // a jumper not read in full adds nothing
+      if (step < 0) step = -step;
+      for (long long p = start; p <= target; p += step) {
+        if (p == target) { total += weight; break; }
+        if (step == 0) break;
+      }
     }
-  }
   return std::to_string(total) + "\n";
 }
 
