@@ -1,9 +1,12 @@
 // Times programs side by side the way a judge runs them: each run in a scratch
 // folder holding TASK.in, with no arguments. Prints, for every program, the best
-// and the median wall time over RUNS runs, its peak resident memory, and its time
-// as a ratio to the first program's.
+// and the median wall time over RUNS runs, the input's megabytes (10^6 bytes)
+// per second at the best time, its peak resident memory, and the
+// ratio of the first program's best time to its own: the first program is the
+// baseline, and a ratio above 1 means faster than it.
 //
 // usage: timeit TASK INPUT RUNS LABEL=PROGRAM...
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -14,10 +17,31 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
 struct Row { std::string label, program; double best = 0, median = 0; long peak_kib = 0; };
+
+static std::string scratch;  // the scratch folder, removed with all it holds at exit
+
+static void remove_scratch() {
+  if (scratch.empty()) return;
+  if (DIR* d = opendir(scratch.c_str())) {
+    while (const dirent* e = readdir(d))
+      if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
+        std::remove((scratch + "/" + e->d_name).c_str());
+    closedir(d);
+  }
+  rmdir(scratch.c_str());
+}
+
+// "exit status N" or "signal N (NAME)", as a person reads a wait status.
+static std::string how(int ws) {
+  if (WIFEXITED(ws)) return "exit status " + std::to_string(WEXITSTATUS(ws));
+  if (WIFSIGNALED(ws)) return "signal " + std::to_string(WTERMSIG(ws)) + " (" + strsignal(WTERMSIG(ws)) + ")";
+  return "wait status " + std::to_string(ws);
+}
 
 static std::string absolute(const std::string& p) {
   if (p[0] == '/') return p;
@@ -44,7 +68,7 @@ static void run_once(const std::string& program, const std::string& dir, double&
   seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   peak_kib = ru.ru_maxrss;
   if (!WIFEXITED(ws) || WEXITSTATUS(ws) != 0) {
-    std::fprintf(stderr, "timeit: %s failed (status %d)\n", program.c_str(), ws);
+    std::fprintf(stderr, "timeit: %s failed: %s\n", program.c_str(), how(ws).c_str());
     std::exit(1);
   }
 }
@@ -53,9 +77,12 @@ int main(int argc, char** argv) {
   if (argc < 5) { std::fprintf(stderr, "usage: timeit TASK INPUT RUNS LABEL=PROGRAM...\n"); return 2; }
   const std::string task = argv[1], input = absolute(argv[2]);
   const int runs = std::max(1, std::atoi(argv[3]));
-  std::string dir = std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") + "/timeit.XXXXXX";
+  const char* tmp = std::getenv("TMPDIR");
+  std::string dir = std::string(tmp && *tmp ? tmp : "/tmp") + "/timeit.XXXXXX";
   if (!mkdtemp(&dir[0])) { std::perror("mkdtemp"); return 2; }
-  const std::string in = dir + "/" + task + ".in", out = dir + "/" + task + ".out";
+  scratch = dir;
+  std::atexit(remove_scratch);
+  const std::string in = dir + "/" + task + ".in";
   if (symlink(input.c_str(), in.c_str()) != 0) { std::perror("symlink"); return 2; }
 
   std::vector<Row> rows;
@@ -80,12 +107,13 @@ int main(int argc, char** argv) {
     rows[i].best = times[i][0];
     rows[i].median = times[i][times[i].size() / 2];
   }
-  std::printf("%-24s %10s %10s %12s %8s\n", "program", "best ms", "median ms", "peak KiB", "ratio");
+  std::printf("%d runs each; ratio = best time of %s / best time of the row (above 1: faster than %s)\n", runs,
+              rows[0].label.c_str(), rows[0].label.c_str());
+  struct stat st {};
+  const double mb = stat(input.c_str(), &st) == 0 ? st.st_size / 1e6 : 0;
+  std::printf("%-24s %10s %10s %10s %12s %8s\n", "program", "best ms", "median ms", "MB/s", "peak KiB", "ratio");
   for (const Row& r : rows)
-    std::printf("%-24s %10.2f %10.2f %12ld %8.3f\n", r.label.c_str(), r.best * 1e3, r.median * 1e3, r.peak_kib,
-                r.best / rows[0].best);
-  std::remove(out.c_str());
-  std::remove(in.c_str());
-  rmdir(dir.c_str());
+    std::printf("%-24s %10.2f %10.2f %10.0f %12ld %8.3f\n", r.label.c_str(), r.best * 1e3, r.median * 1e3,
+                mb / r.best, r.peak_kib, rows[0].best / r.best);
   return 0;
 }

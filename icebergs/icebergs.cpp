@@ -43,37 +43,79 @@ const int32_t N = 131072;
 static int32_t n, x[N], y[N];
 static double dp[N];
 
-static char buf[1 << 16];
-static size_t len, pos;
-static bool dead;  // a token failed, or there is no input: nothing more is read
+// The benchmark's reference build brings the reader this one replaced and
+// defines ICEBERGS_OTHER_READER, so that the two builds differ in it alone.
+#ifndef ICEBERGS_OTHER_READER
+static char buf[(1 << 16) + 1];
+static char *p = buf, *end = buf;  // *end is a 0, at which every scan stops
+static bool dead;                  // a token failed, or there is no input: nothing more is read
 
-static int peek() {
-  if (pos == len) {
-    pos = 0;
-    len = fread(buf, 1, sizeof buf, stdin);
-    if (len == 0) return EOF;
-  }
-  return (unsigned char)buf[pos];
+// False at the end of the input. Kept out of line, so that the reader's hot
+// path needs fewer registers.
+__attribute__((noinline)) static bool refill() {
+  p = buf;
+  end = buf + fread(buf, 1, sizeof buf - 1, stdin);
+  *end = 0;
+  return p != end;
 }
+
+// The digits at q, up to eight, and how many there are: the bytes that are no
+// digits show in a mask and three multiplications give the value, with one load
+// and no branch per digit. q must start with a digit and have eight bytes
+// behind it.
+static uint32_t eight(const char* q, int& len) {
+  uint64_t w;
+  memcpy(&w, q, 8);
+#if __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+  w = __builtin_bswap64(w);  // the first digit goes lowest
+#endif
+  const uint64_t hi = 0xF0F0F0F0F0F0F0F0, three = 0x3030303030303030;
+  // A carry out of a byte that is no digit spoils only the bytes behind it.
+  const uint64_t bad = ((w & hi) ^ three) | (((w + 0x0606060606060606) & hi) ^ three);
+  len = bad ? __builtin_ctzll(bad) / 8 : 8;
+  w = (w << (64 - 8 * len)) & 0x0F0F0F0F0F0F0F0F;  // the zeros shifted in are leading zeros
+  w = (w * 10 + (w >> 8)) & 0x00FF00FF00FF00FF;
+  w = (w * 100 + (w >> 16)) & 0x0000FFFF0000FFFF;
+  return (uint32_t)(w * 10000 + (w >> 32));
+}
+
+static bool space(char c) { return c == ' ' || (unsigned char)(c - '\t') <= '\r' - '\t'; }
 
 // One integer as %d reads it. False at the end of the input, at a token that is
 // not a decimal integer or lies outside the 32-bit range, and ever after: such a
-// token ends the input.
+// token ends the input. Signs come at random, so they cost no branch.
 static bool read(int32_t& v) {
   if (dead) return false;
-  int c = peek();
-  while (c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '\v' || c == '\f') pos++, c = peek();
-  bool neg = c == '-';
-  if (c == '-' || c == '+') pos++, c = peek();
-  if (c < '0' || c > '9') return dead = true, false;
+  for (;;) {
+    while (space(*p)) p++;
+    if (p != end || !refill()) break;
+  }
+  const bool neg = *p == '-';
+  p += neg | (*p == '+');
+  if (p == end) refill();
+  if (*p < '0' || *p > '9') return dead = true, false;
   int64_t v64 = 0;
-  for (; c >= '0' && c <= '9'; pos++, c = peek())
-    if (v64 <= INT64_C(1) << 31) v64 = v64 * 10 + (c - '0');  // past 2^31 it is out of range anyway
-  if (neg) v64 = -v64;
+  bool whole = false;  // the number is read to its end
+  if (end - p >= 16) {  // most coordinates have nine or ten digits: two loads take them
+    static const uint32_t ten[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+    int len;
+    v64 = eight(p, len), p += len, whole = len < 8;
+    if (!whole && *p >= '0' && *p <= '9') {
+      const uint32_t low = eight(p, len);
+      v64 = v64 * ten[len] + low, p += len, whole = len < 8;
+    }
+  }
+  while (!whole) {
+    for (; *p >= '0' && *p <= '9'; p++)
+      if (v64 <= INT64_C(1) << 31) v64 = v64 * 10 + (*p - '0');  // past 2^31 it is out of range anyway
+    whole = p != end || !refill();
+  }
+  v64 *= 1 - 2 * neg;
   if (v64 < INT32_MIN || v64 > INT32_MAX) return dead = true, false;
   v = (int32_t)v64;
   return true;
 }
+#endif
 
 // The integer path needs a few operations on unsigned 128-bit values: the
 // product of two 64-bit words, the sum of two, difference, comparison, shifts.

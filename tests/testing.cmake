@@ -57,3 +57,14 @@ function(add_validate_test task)
                                          ${CMAKE_CURRENT_SOURCE_DIR}/validate.txt)
   add_test(NAME ${task}_validate_example COMMAND $<TARGET_FILE:${task}_validate> ${PROJECT_SOURCE_DIR}/examples/${task}.in)
 endfunction()
+
+# add_compare_test(NAME CHECK FAST EXACT FIRST_SEED COUNT): two builds of one
+# program against each other on large inputs (see compare.hpp); the sanitized
+# build runs a sixth of the seeds.
+function(add_compare_test name check fast exact first count)
+  if(SANITIZE)
+    math(EXPR count "(${count} + 5) / 6")
+  endif()
+  add_test(NAME ${name} COMMAND ${check} $<TARGET_FILE:${fast}> $<TARGET_FILE:${exact}> ${first} ${count})
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${ORACLE_TEST_TIMEOUT})
+endfunction()

@@ -1,6 +1,7 @@
 #!/bin/sh
-# Times brivane against a scanf reader and a bare run, on its worked example and
-# on large inputs that its reader must stream through or must leave unread.
+# Times brivane beside the reference, the same five reads with scanf, and the
+# floor, a bare run that reads nothing; on its worked example and on large
+# inputs that its reader must stream through or must leave unread.
 # usage: run.sh BIN_DIR
 set -eu
 bin=$(cd "${1:?usage: run.sh BIN_DIR}" && pwd)
@@ -12,5 +13,6 @@ cp "$here/../../examples/brivane.in" "$dir/example.in"
 "$bin/brivane_gen" trailing 64 >"$dir/trailing.in"
 for input in example padded trailing; do
   echo "== $input ($(wc -c <"$dir/$input.in" | tr -d ' ') bytes)"
-  "$bin/timeit" brivane "$dir/$input.in" 15 brivane="$bin/brivane" scanf="$bin/brivane_scanf_reader" floor="$bin/brivane_floor"
+  "$bin/timeit" brivane "$dir/$input.in" "${RUNS:-15}" reference="$bin/brivane_scanf_reader" brivane="$bin/brivane" \
+    floor="$bin/brivane_floor"
 done
