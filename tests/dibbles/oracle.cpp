@@ -102,4 +102,12 @@ static std::string solve(const std::string& input) {
   return std::to_string(answer);
 }
 
-int main(int argc, char** argv) { return judge::seeded_main(argc, argv, "dibbles", gen, solve); }
+// Inside the contract: n at most 2009 and the budget k, then exactly n values,
+// none when n is 0 or less.
+static bool valid(const std::string& input) {
+  std::vector<long long> v;
+  if (!judge::contract_numbers(input, v) || v.size() < 2 || v[0] > 2009) return false;
+  return (long long)v.size() == 2 + std::max(v[0], 0LL);
+}
+
+int main(int argc, char** argv) { return judge::seeded_main(argc, argv, "dibbles", gen, solve, valid); }

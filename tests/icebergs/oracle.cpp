@@ -156,4 +156,20 @@ static std::string solve(const std::string& input) {
   return line;
 }
 
-int main(int argc, char** argv) { return judge::seeded_main(argc, argv, "icebergs", gen, solve); }
+// Inside the contract: n from 1 to 131072, exactly n pairs x y, and for every
+// earlier iceberg t and later i, x[i] - x[t] and y[i] - y[t] within 32 bits.
+static bool valid(const std::string& input) {
+  std::vector<long long> v;
+  if (!judge::contract_numbers(input, v) || v.empty()) return false;
+  const long long n = v[0];
+  if (n < 1 || n > 131072 || (long long)v.size() != 1 + 2 * n) return false;
+  for (long long i = 1; i < n; i++)
+    for (long long t = 0; t < i; t++)
+      for (int c = 1; c <= 2; c++) {  // x, then y
+        const long long d = v[2 * i + c] - v[2 * t + c];
+        if (d < INT32_MIN || d > INT32_MAX) return false;
+      }
+  return true;
+}
+
+int main(int argc, char** argv) { return judge::seeded_main(argc, argv, "icebergs", gen, solve, valid); }

@@ -6,6 +6,7 @@
 // run that puts the next number astride the end of the reader's first 64 KiB,
 // and now and then a token that ends the input (not a number, out of range, or
 // 20 digits long), after which nothing counts.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -51,4 +52,19 @@ static std::string solve(const std::string& input) {
   return std::to_string(total) + "\n";
 }
 
-int main(int argc, char** argv) { return judge::seeded_main(argc, argv, "jumps", gen, solve); }
+// Inside the contract: count and target, then exactly count triples (none when
+// count is 0 or less); every jumper that starts at or below the target has a
+// non-zero step and lies at most 2147483647 below it.
+static bool valid(const std::string& input) {
+  std::vector<long long> v;
+  if (!judge::contract_numbers(input, v) || v.size() < 2) return false;
+  const long long count = v[0], target = v[1];
+  if ((long long)v.size() != 2 + 3 * std::max(count, 0LL)) return false;
+  for (long long j = 0; j < count; j++) {
+    const long long start = v[2 + 3 * j], step = v[3 + 3 * j];
+    if (start <= target && (step == 0 || target - start > 2147483647)) return false;
+  }
+  return true;
+}
+
+int main(int argc, char** argv) { return judge::seeded_main(argc, argv, "jumps", gen, solve, valid); }
