@@ -105,7 +105,10 @@ static std::vector<long long> row(judge::Rng& rng) {
   const long long n = rng.pick(0, 15) == 0 ? rng.pick(-3, 0) : rng.pick(1, 14), heights = rng.pick(0, 3);
   const long long span = rng.pick(0, 2) == 0 ? 10 : rng.pick(0, 1) ? 1000000000 : 2147483648LL;
   auto coord = [&]() {
-    if (rng.pick(0, 9) == 0) return rng.pick(0, 1) ? -2147483648LL : 2147483647LL;
+    // The ends of the 32-bit range, and 0 and -1, which lie exactly 2^31 - 1 and
+    // 2^31 from them: the widest differences that fit, and the first that do not.
+    static const long long edge[] = {-2147483648LL, 2147483647LL, 0, -1};
+    if (rng.pick(0, 6) == 0) return edge[rng.pick(0, 3)];
     return std::min(rng.pick(-span, span), 2147483647LL);
   };
   if (span > 10 && rng.pick(0, 4) == 0) return halfway_pair(rng, span);
