@@ -7,6 +7,11 @@
 //   oracle PROGRAM FIRST_SEED COUNT   runs the inputs of the seeds FIRST_SEED,
 //                                     FIRST_SEED+1, ... and stops at the first failure
 //   oracle --input SEED               prints the input of SEED and runs nothing
+//   oracle --validate VALIDATOR FIRST_SEED COUNT
+//                                     runs the validator on the same inputs, each a
+//                                     file named on its command line, and stops at the
+//                                     first verdict that differs from the oracle's own
+//                                     reading of the input contract
 // A seed's input is the same on every machine and standard library: the
 // generator is splitmix64 with its own bounded draw, never a library
 // distribution. A run past the time limit is killed and counts as a failure.
@@ -22,6 +27,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -85,6 +91,32 @@ class Numbers {
   }
 };
 
+// The numbers of INPUT if every token is one the input contract allows, as a
+// reader of the task states it: the tokens lie between runs of the white space
+// %d skips, and each is an optional sign and decimal digits whose value lies in
+// the signed 32-bit range. False, with V incomplete, if some token is not.
+inline bool contract_numbers(const std::string& input, std::vector<long long>& v) {
+  const std::string white = " \t\n\v\f\r";
+  v.clear();
+  size_t at = 0;
+  for (;;) {
+    while (at < input.size() && white.find(input[at]) != std::string::npos) at++;
+    if (at == input.size()) return true;
+    size_t end = at;
+    while (end < input.size() && white.find(input[end]) == std::string::npos) end++;
+    const std::string token = input.substr(at, end - at);
+    at = end;
+    const bool minus = token[0] == '-', sign = minus || token[0] == '+';
+    std::string digits = token.substr(sign);
+    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos) return false;
+    digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size() - 1));
+    if (digits.size() > 10) return false;
+    const long long value = minus ? -std::stoll(digits) : std::stoll(digits);
+    if (value < INT32_MIN || value > INT32_MAX) return false;
+    v.push_back(value);
+  }
+}
+
 // White space of every kind that may separate numbers, CR line ends included.
 inline std::string gap(Rng& rng) {
   static const char* const gaps[] = {" ", " ", " ", "\n", "\r\n", "\t", "\r", "  \v\f "};
@@ -129,6 +161,7 @@ struct Run {
   std::string out;  // TASK.out; missing reads as empty, with has_out false
   bool has_out = false;
   std::string err;  // standard error
+  std::string std_out;  // standard output, kept only for a run with an argument
 };
 
 inline std::string slurp(const std::string& path, bool* found = nullptr) {
@@ -178,8 +211,11 @@ inline bool wait_limited(pid_t pid, int& ws) {
   return false;
 }
 
-// Runs PROGRAM (an absolute path) on INPUT as TASK.in; a null INPUT leaves no TASK.in.
-inline Run run(const std::string& program, const std::string& task, const std::string* input) {
+// Runs PROGRAM (an absolute path) in a fresh scratch folder holding INPUT as
+// FILE; a null INPUT leaves no FILE. With AS_ARGUMENT, FILE is its one argument
+// and its standard output is kept. TASK.out is read back either way.
+inline Run run_in(const std::string& program, const std::string& task, const std::string& file,
+                  const std::string* input, bool as_argument) {
   static long serial = 0;
   static const sigset_t unblocked = [] {
     sigset_t child, none;
@@ -191,22 +227,24 @@ inline Run run(const std::string& program, const std::string& task, const std::s
   }();
   const std::string dir = scratch_root() + "/" + std::to_string(serial++);
   if (mkdir(dir.c_str(), 0700) != 0) { std::perror(dir.c_str()); std::exit(2); }
-  const std::string in = dir + "/" + task + ".in", out = dir + "/" + task + ".out",
-                    err = dir + ".err";
+  const std::string in = dir + "/" + file, out = dir + "/" + task + ".out", err = dir + ".err",
+                    std_out = dir + ".stdout";
   if (input) spit(in, *input);
   // posix_spawn, not fork: a sanitizer build of this harness maps terabytes of
   // shadow memory, which fork would copy page table by page table.
   posix_spawn_file_actions_t fa;
   posix_spawn_file_actions_init(&fa);
   posix_spawn_file_actions_addopen(&fa, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
+  if (as_argument) posix_spawn_file_actions_addopen(&fa, 1, std_out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  else posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&fa, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   posix_spawn_file_actions_addchdir_np(&fa, dir.c_str());
   posix_spawnattr_t attr;  // the program starts with no signal blocked
   posix_spawnattr_init(&attr);
   posix_spawnattr_setsigmask(&attr, &unblocked);
   posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK);
-  char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
+  char* argv[] = {const_cast<char*>(program.c_str()), as_argument ? const_cast<char*>(file.c_str()) : nullptr,
+                  nullptr};
   pid_t pid;
   if (posix_spawn(&pid, program.c_str(), &fa, &attr, argv, environ) != 0) { std::perror(program.c_str()); std::exit(2); }
   posix_spawn_file_actions_destroy(&fa);
@@ -217,11 +255,18 @@ inline Run run(const std::string& program, const std::string& task, const std::s
   r.status = WIFEXITED(ws) ? WEXITSTATUS(ws) : 128 + WTERMSIG(ws);
   r.out = slurp(out, &r.has_out);
   r.err = slurp(err);
+  if (as_argument) r.std_out = slurp(std_out);
   std::remove(in.c_str());
   std::remove(out.c_str());
   std::remove(err.c_str());
+  std::remove(std_out.c_str());
   rmdir(dir.c_str());
   return r;
+}
+
+// Runs PROGRAM as a judge does, on INPUT as TASK.in.
+inline Run run(const std::string& program, const std::string& task, const std::string* input) {
+  return run_in(program, task, task + ".in", input, false);
 }
 
 // Byte C as it stands in a C string: \n, \r, \t, \0, \\, \" and \xNN for other bytes that do not print.
@@ -290,26 +335,71 @@ inline std::string fault(const Run& r, const std::string& expected) {
   return "";
 }
 
-// Says why the run of SEED failed, keeps its input as TASK-seed-SEED.in in the
-// working folder, and prints the command that replays it.
-inline void report(const char* oracle, const std::string& program, const std::string& task, unsigned long long seed,
-                   const std::string& input, const std::string& expected, const Run& r) {
+// What is wrong with validator run R on FILE, an input that the contract
+// allows when VALID; empty when nothing is. Exit status 0 means valid, with the
+// one line "FILE: valid (...)"; 1 means invalid, with lines that each begin
+// "FILE:"; any other status, a crash included, is a fault whatever the input.
+inline std::string verdict_fault(const Run& r, const std::string& file, bool valid) {
+  if (r.timed_out) return "time-out, killed after " + std::to_string(time_limit_s) + " s";
+  if (r.status != 0 && r.status != 1) return "exit status " + std::to_string(r.status) + ", neither 0 nor 1";
+  if ((r.status == 0) != valid) return valid ? "a valid input refused" : "an invalid input accepted";
+  if (r.has_out) return "wrote an output file";
+  if (!r.err.empty()) return "wrote to standard error";
+  const std::string& o = r.std_out;
+  if (o.empty() || o.back() != '\n') return "no output, or no line end after it";
+  if (r.status == 0 && (o.rfind(file + ": valid (", 0) != 0 || o.find('\n') != o.size() - 1 || o.compare(o.size() - 2, 2, ")\n") != 0))
+    return "not the one line \"" + file + ": valid (...)\"";
+  for (size_t at = 0; r.status == 1 && at < o.size(); at = o.find('\n', at) + 1)
+    if (o.compare(at, file.size() + 1, file + ":") != 0) return "a line that does not begin \"" + file + ":\"";
+  return "";
+}
+
+// Keeps INPUT, on which the run of SEED failed for the reason WHY, as
+// TASK-seed-SEED.in in the working folder, and shows its first lines.
+inline std::string keep_failed(const std::string& task, unsigned long long seed, const std::string& input,
+                               const std::string& why) {
   const std::string kept = absolute((task + "-seed-" + std::to_string(seed) + ".in").c_str());
   std::ofstream f(kept, std::ios::binary);
   f << input;
   size_t lines = 0;
   for (char c : input) lines += c == '\n';
-  std::printf("FAIL seed %llu: %s\n", seed, fault(r, expected).c_str());
+  std::printf("FAIL seed %llu: %s\n", seed, why.c_str());
   std::printf("  input: %zu bytes, %zu line ends, %s %s; it begins\n", input.size(), lines,
               f.flush() ? "kept in" : "could not be kept in", quoted(kept).c_str());
   show_head(input);
+  return kept;
+}
+
+// The commands that replay SEED: MODE is what comes before the seed, as in "PROGRAM".
+inline void show_replay(const char* oracle, const std::string& mode, unsigned long long seed) {
+  const std::string self = quoted(absolute(oracle));
+  std::printf("  replay:  %s %s %llu 1\n", self.c_str(), mode.c_str(), seed);
+  std::printf("  input alone: %s --input %llu\n", self.c_str(), seed);
+}
+
+// Says why the run of SEED failed, keeps its input, and prints the command that replays it.
+inline void report(const char* oracle, const std::string& program, const std::string& task, unsigned long long seed,
+                   const std::string& input, const std::string& expected, const Run& r) {
+  keep_failed(task, seed, input, fault(r, expected));
   std::printf("  oracle:  %s\n", escaped(expected).c_str());
   if (r.timed_out) std::printf("  program: (killed)\n");
   else std::printf("  program: %s, exit status %d\n", r.has_out ? escaped(r.out).c_str() : "(no output file)", r.status);
   if (!r.err.empty()) std::printf("  standard error: %s\n", escaped(r.err.substr(0, 500)).c_str());
-  const std::string self = quoted(absolute(oracle));
-  std::printf("  replay:  %s %s %llu 1\n", self.c_str(), quoted(program).c_str(), seed);
-  std::printf("  input alone: %s --input %llu\n", self.c_str(), seed);
+  show_replay(oracle, quoted(program), seed);
+}
+
+// The same for a validator's run on a file named FILE.
+inline void report_verdict(const char* oracle, const std::string& validator, const std::string& task,
+                           const std::string& file, unsigned long long seed, const std::string& input, bool valid,
+                           const Run& r) {
+  const std::string kept = keep_failed(task, seed, input, verdict_fault(r, file, valid));
+  std::printf("  oracle:    %s\n", valid ? "valid" : "invalid");
+  if (r.timed_out) std::printf("  validator: (killed)\n");
+  else std::printf("  validator: %s, exit status %d\n", r.status == 0 ? "valid" : r.status == 1 ? "invalid" : "no verdict", r.status);
+  std::printf("  its output: %s\n", escaped(r.std_out.substr(0, 1000)).c_str());
+  if (!r.err.empty()) std::printf("  standard error: %s\n", escaped(r.err.substr(0, 500)).c_str());
+  show_replay(oracle, "--validate " + quoted(validator), seed);
+  std::printf("  validator alone: %s %s\n", quoted(validator).c_str(), quoted(kept).c_str());
 }
 
 inline bool seed_arg(const char* s, unsigned long long& v) {
@@ -321,9 +411,9 @@ inline bool seed_arg(const char* s, unsigned long long& v) {
 
 // The main of every check. GEN makes the input of a seed, from an Rng seeded
 // with it or, for an enumeration, from the seed itself as an index; SOLVE is the
-// naive answer for an input.
-template <class Gen, class Solve>
-int seeded_main(int argc, char** argv, const char* task, Gen gen, Solve solve) {
+// naive answer for an input; VALID tells whether the input contract allows it.
+template <class Gen, class Solve, class Valid>
+int seeded_main(int argc, char** argv, const char* task, Gen gen, Solve solve, Valid valid) {
   auto input_of = [&](unsigned long long seed) {
     if constexpr (std::is_invocable_v<Gen&, Rng&>) {
       Rng rng(seed);
@@ -338,25 +428,46 @@ int seeded_main(int argc, char** argv, const char* task, Gen gen, Solve solve) {
     std::fwrite(input.data(), 1, input.size(), stdout);
     return 0;
   }
-  if (argc != 4 || !seed_arg(argv[2], first) || !seed_arg(argv[3], count)) {
-    std::fprintf(stderr, "usage: %s PROGRAM FIRST_SEED COUNT\n       %s --input SEED\n", argv[0], argv[0]);
+  const bool validating = argc == 5 && std::string(argv[1]) == "--validate";
+  if ((argc != 4 && !validating) || !seed_arg(argv[argc - 2], first) || !seed_arg(argv[argc - 1], count)) {
+    std::fprintf(stderr,
+                 "usage: %s PROGRAM FIRST_SEED COUNT\n       %s --validate VALIDATOR FIRST_SEED COUNT\n"
+                 "       %s --input SEED\n",
+                 argv[0], argv[0], argv[0]);
     return 2;
   }
   char real[4096];
-  const std::string program = realpath(argv[1], real) ? real : absolute(argv[1]);
+  const char* target = argv[argc - 3];
+  const std::string program = realpath(target, real) ? real : absolute(target);
+  // Not TASK.in, so that a validator that reads TASK.in instead of its argument finds nothing.
+  const std::string file = std::string("seed-") + task + ".txt";
   int status = 0;
-  unsigned long long done = 0;
+  unsigned long long done = 0, valid_inputs = 0;
   for (; done < count; done++) {
-    const std::string input = input_of(first + done), expected = solve(input);
-    const Run r = run(program, task, &input);
-    if (!fault(r, expected).empty()) {
-      report(argv[0], program, task, first + done, input, expected, r);
-      status = 1;
-      break;
+    const unsigned long long seed = first + done;
+    const std::string input = input_of(seed);
+    if (validating) {
+      const bool ok = valid(input);
+      const Run r = run_in(program, task, file, &input, true);
+      if (!verdict_fault(r, file, ok).empty()) {
+        report_verdict(argv[0], program, task, file, seed, input, ok, r);
+        status = 1;
+        break;
+      }
+      valid_inputs += ok;
+    } else {
+      const std::string expected = solve(input);
+      const Run r = run(program, task, &input);
+      if (!fault(r, expected).empty()) {
+        report(argv[0], program, task, seed, input, expected, r);
+        status = 1;
+        break;
+      }
     }
   }
   rmdir(scratch_root().c_str());
-  std::printf("%llu passed, %d failed\n", done, status);
+  if (validating) std::printf("%llu passed (%llu of them valid inputs), %d failed\n", done, valid_inputs, status);
+  else std::printf("%llu passed, %d failed\n", done, status);
   return status;
 }
 

@@ -35,6 +35,18 @@ function(add_oracle_test name oracle program first count)
   set_tests_properties(${name} PROPERTIES TIMEOUT ${ORACLE_TEST_TIMEOUT})
 endfunction()
 
+# add_validate_oracle_test(NAME TASK FIRST_SEED COUNT): TASK_validate on the
+# inputs of TASK_oracle's seeds, whose verdicts must match the oracle's own
+# reading of the input contract. An eighth of the seeds in the sanitizer build,
+# as for add_oracle_test.
+function(add_validate_oracle_test name task first count)
+  if(SANITIZE)
+    math(EXPR count "(${count} + 7) / 8")
+  endif()
+  add_test(NAME ${name} COMMAND ${task}_oracle --validate $<TARGET_FILE:${task}_validate> ${first} ${count})
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${ORACLE_TEST_TIMEOUT})
+endfunction()
+
 # add_oracle(TARGET SOURCE): a naive solver with its generator, linked to judge.hpp.
 function(add_oracle target source)
   add_executable(${target} ${source})

@@ -99,4 +99,15 @@ static std::string solve(const std::string& text) {
   return std::to_string(game((int)v[0], (int)v[1], (int)v[2], (int)v[3], (int)v[4])) + "\n";
 }
 
-int main(int argc, char** argv) { return judge::seeded_main(argc, argv, "brivane", input, solve); }
+// Inside the contract: exactly five numbers, a board of at least one cell, the
+// hit cell on it, and a ship of at least one cell that fits along the hit row
+// (at most cols long) or along the hit column (at most rows long).
+static bool valid(const std::string& text) {
+  std::vector<long long> v;
+  if (!judge::contract_numbers(text, v) || v.size() != 5) return false;
+  const long long rows = v[0], cols = v[1], hit_row = v[2], hit_col = v[3], length = v[4];
+  return rows >= 1 && cols >= 1 && 1 <= hit_row && hit_row <= rows && 1 <= hit_col && hit_col <= cols &&
+         length >= 1 && (length <= cols || length <= rows);
+}
+
+int main(int argc, char** argv) { return judge::seeded_main(argc, argv, "brivane", input, solve, valid); }

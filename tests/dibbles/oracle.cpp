@@ -7,8 +7,8 @@
 // Rows of up to 12 values: ties, negative values, both ends of the 32-bit range,
 // monotone and all-equal rows; budgets on, just under and just over a least cost.
 // Numbers come with plus signs, leading zeros and CR line ends, and now and then
-// a token ends the input (not a number, out of range, or 20 digits long): what
-// it and everything after it would fill stays 0.
+// a token ends the input (not a number, out of range, or 20 digits long) or the
+// file ends early: what is missing stays 0. Some files hold a number past the row.
 #include <algorithm>
 #include <climits>
 #include <cstdint>
@@ -84,6 +84,8 @@ static std::string gen(judge::Rng& rng) {
   }
   std::vector<std::string> t = {judge::spelled(rng, n), judge::spelled(rng, k)};
   for (long long v : a) t.push_back(judge::spelled(rng, v));
+  if (rng.pick(0, 7) == 0) t.resize(rng.pick(0, (long long)t.size()));  // the file ends early
+  else if (rng.pick(0, 7) == 0) t.push_back(judge::spelled(rng, value(rng, 1)));  // a number past the row, not read
   judge::spoil(rng, t, 5);
   return judge::joined(rng, t);
 }
@@ -102,4 +104,12 @@ static std::string solve(const std::string& input) {
   return std::to_string(answer);
 }
 
-int main(int argc, char** argv) { return judge::seeded_main(argc, argv, "dibbles", gen, solve); }
+// Inside the contract: n at most 2009 and the budget k, then exactly n values,
+// none when n is 0 or less.
+static bool valid(const std::string& input) {
+  std::vector<long long> v;
+  if (!judge::contract_numbers(input, v) || v.size() < 2 || v[0] > 2009) return false;
+  return (long long)v.size() == 2 + std::max(v[0], 0LL);
+}
+
+int main(int argc, char** argv) { return judge::seeded_main(argc, argv, "dibbles", gen, solve, valid); }

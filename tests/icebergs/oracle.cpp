@@ -105,7 +105,10 @@ static std::vector<long long> row(judge::Rng& rng) {
   const long long n = rng.pick(0, 15) == 0 ? rng.pick(-3, 0) : rng.pick(1, 14), heights = rng.pick(0, 3);
   const long long span = rng.pick(0, 2) == 0 ? 10 : rng.pick(0, 1) ? 1000000000 : 2147483648LL;
   auto coord = [&]() {
-    if (rng.pick(0, 9) == 0) return rng.pick(0, 1) ? -2147483648LL : 2147483647LL;
+    // The ends of the 32-bit range, and 0 and -1, which lie exactly 2^31 - 1 and
+    // 2^31 from them: the widest differences that fit, and the first that do not.
+    static const long long edge[] = {-2147483648LL, 2147483647LL, 0, -1};
+    if (rng.pick(0, 6) == 0) return edge[rng.pick(0, 3)];
     return std::min(rng.pick(-span, span), 2147483647LL);
   };
   if (span > 10 && rng.pick(0, 4) == 0) return halfway_pair(rng, span);
@@ -156,4 +159,20 @@ static std::string solve(const std::string& input) {
   return line;
 }
 
-int main(int argc, char** argv) { return judge::seeded_main(argc, argv, "icebergs", gen, solve); }
+// Inside the contract: n from 1 to 131072, exactly n pairs x y, and for every
+// earlier iceberg t and later i, x[i] - x[t] and y[i] - y[t] within 32 bits.
+static bool valid(const std::string& input) {
+  std::vector<long long> v;
+  if (!judge::contract_numbers(input, v) || v.empty()) return false;
+  const long long n = v[0];
+  if (n < 1 || n > 131072 || (long long)v.size() != 1 + 2 * n) return false;
+  for (long long i = 1; i < n; i++)
+    for (long long t = 0; t < i; t++)
+      for (int c = 1; c <= 2; c++) {  // x, then y
+        const long long d = v[2 * i + c] - v[2 * t + c];
+        if (d < INT32_MIN || d > INT32_MAX) return false;
+      }
+  return true;
+}
+
+int main(int argc, char** argv) { return judge::seeded_main(argc, argv, "icebergs", gen, solve, valid); }
