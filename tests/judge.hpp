@@ -4,10 +4,12 @@
 // what a naive solver says.
 //
 // A check is one executable per program:
-//   oracle PROGRAM FIRST_SEED COUNT   runs the inputs of the seeds FIRST_SEED,
-//                                     FIRST_SEED+1, ... and stops at the first failure
+//   oracle PROGRAM FIRST_SEED COUNT [STEP]
+//                                     runs the inputs of the seeds FIRST_SEED,
+//                                     FIRST_SEED+STEP, ... (STEP 1 when not given)
+//                                     and stops at the first failure
 //   oracle --input SEED               prints the input of SEED and runs nothing
-//   oracle --validate VALIDATOR FIRST_SEED COUNT
+//   oracle --validate VALIDATOR FIRST_SEED COUNT [STEP]
 //                                     runs the validator on the same inputs, each a
 //                                     file named on its command line, and stops at the
 //                                     first verdict that differs from the oracle's own
@@ -428,23 +430,28 @@ int seeded_main(int argc, char** argv, const char* task, Gen gen, Solve solve, V
     std::fwrite(input.data(), 1, input.size(), stdout);
     return 0;
   }
-  const bool validating = argc == 5 && std::string(argv[1]) == "--validate";
-  if ((argc != 4 && !validating) || !seed_arg(argv[argc - 2], first) || !seed_arg(argv[argc - 1], count)) {
+  // A STEP after COUNT takes every STEP-th seed, so that a short run still spans
+  // an enumeration from end to end.
+  const bool validating = argc >= 2 && std::string(argv[1]) == "--validate";
+  const int at = validating ? 2 : 1, given = argc - at;
+  unsigned long long step = 1;
+  if ((given != 3 && given != 4) || !seed_arg(argv[at + 1], first) || !seed_arg(argv[at + 2], count) ||
+      (given == 4 && (!seed_arg(argv[at + 3], step) || step == 0))) {
     std::fprintf(stderr,
-                 "usage: %s PROGRAM FIRST_SEED COUNT\n       %s --validate VALIDATOR FIRST_SEED COUNT\n"
+                 "usage: %s PROGRAM FIRST_SEED COUNT [STEP]\n       %s --validate VALIDATOR FIRST_SEED COUNT [STEP]\n"
                  "       %s --input SEED\n",
                  argv[0], argv[0], argv[0]);
     return 2;
   }
   char real[4096];
-  const char* target = argv[argc - 3];
+  const char* target = argv[at];
   const std::string program = realpath(target, real) ? real : absolute(target);
   // Not TASK.in, so that a validator that reads TASK.in instead of its argument finds nothing.
   const std::string file = std::string("seed-") + task + ".txt";
   int status = 0;
   unsigned long long done = 0, valid_inputs = 0;
   for (; done < count; done++) {
-    const unsigned long long seed = first + done;
+    const unsigned long long seed = first + done * step;
     const std::string input = input_of(seed);
     if (validating) {
       const bool ok = valid(input);
