@@ -372,7 +372,7 @@ inline std::string keep_failed(const std::string& task, unsigned long long seed,
   return kept;
 }
 
-// The commands that replay SEED: MODE is what comes before the seed, as in "PROGRAM".
+// The commands that replay SEED: MODE is what comes before SEED, as in "PROGRAM".
 inline void show_replay(const char* oracle, const std::string& mode, unsigned long long seed) {
   const std::string self = quoted(absolute(oracle));
   std::printf("  replay:  %s %s %llu 1\n", self.c_str(), mode.c_str(), seed);
@@ -412,7 +412,7 @@ inline bool seed_arg(const char* s, unsigned long long& v) {
 }
 
 // The main of every check. GEN makes the input of a seed, from an Rng seeded
-// with it or, for an enumeration, from the seed itself as an index; SOLVE is the
+// with it or, for an enumeration, from its seed itself as an index; SOLVE is the
 // naive answer for an input; VALID tells whether the input contract allows it.
 template <class Gen, class Solve, class Valid>
 int seeded_main(int argc, char** argv, const char* task, Gen gen, Solve solve, Valid valid) {

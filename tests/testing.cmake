@@ -7,7 +7,7 @@ set(TESTS_DIR ${CMAKE_CURRENT_LIST_DIR})
 # in either build (cases up to 3 s, an oracle's seeds up to 7 s), so that a
 # program that hangs fails its test instead of blocking the run. Each run within
 # a test has its own, shorter limit: 10 s for a case (run_cases.sh), 5 s for an
-# oracle's seed (judge.hpp), so a hang is reported with the case or the seed.
+# oracle's seed (judge.hpp), so a hang is reported with its case or seed.
 set(CASE_TEST_TIMEOUT 30)
 set(ORACLE_TEST_TIMEOUT 60)
 set(UNWRITABLE_TEST_TIMEOUT 10)
