@@ -3,14 +3,16 @@
 
 set(TESTS_DIR ${CMAKE_CURRENT_LIST_DIR})
 
-# Time limits, some ten times what each kind of test takes on a loaded machine
-# in either build (cases up to 3 s, an oracle's seeds up to 7 s), so that a
-# program that hangs fails its test instead of blocking the run. Each run within
-# a test has its own, shorter limit: 10 s for a case (run_cases.sh), 5 s for an
-# oracle's seed (judge.hpp), so a hang is reported with its case or seed.
-set(CASE_TEST_TIMEOUT 30)
-set(ORACLE_TEST_TIMEOUT 60)
-set(UNWRITABLE_TEST_TIMEOUT 10)
+# Time limits, so that a program that hangs fails its test instead of blocking
+# the run. Each run within a test has its own, short limit: 10 s for a case
+# (run_cases.sh), 5 s for an oracle's seed (judge.hpp), so a hang is reported
+# with its case or seed. The limits of whole tests are wide: alone, a table of
+# cases takes up to 3 s and an oracle's seeds up to 7 s, but with fifteen tests
+# side by side on a shared virtual machine starting a process was seen to cost
+# eight times as much, and oracles that start thousands took a minute.
+set(CASE_TEST_TIMEOUT 120)
+set(ORACLE_TEST_TIMEOUT 300)
+set(UNWRITABLE_TEST_TIMEOUT 60)
 
 # add_case_test(NAME PROGRAM TASK SOURCE...): golden cases from folders and tables,
 # given relative to the calling folder.
