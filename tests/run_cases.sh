@@ -31,23 +31,11 @@ limit=${CASE_TIME_LIMIT:-10}
 killer=
 ! command -v timeout >/dev/null 2>&1 || killer="timeout -k 1 $limit"
 
+. "$(dirname "$0")/cases_lib.sh"
+
 root=$(mktemp -d "${TMPDIR:-/tmp}/cases.XXXXXX") || exit 2
 trap 'rm -rf "$root"' EXIT
 passed=0 failed=0 n=0
-
-# A file's bytes as one quoted line, the way C writes a string: \n, \r, \t, \0,
-# \\, \" and \xNN for any other byte that does not print; cut after 400 bytes.
-escaped() {
-  od -An -v -tu1 "$1" | awk '
-    BEGIN { printf "\"" }
-    { for (i = 1; i <= NF; i++) {
-        b = $i + 0; k++
-        if (k > 400) continue
-        if (b == 10) printf "\\n"; else if (b == 13) printf "\\r"; else if (b == 9) printf "\\t"
-        else if (b == 0) printf "\\0"; else if (b == 92) printf "\\\\"; else if (b == 34) printf "\\\""
-        else if (b >= 32 && b < 127) printf "%c", b; else printf "\\x%02x", b } }
-    END { printf "\""; if (k > 400) printf " ...(%d bytes in all)", k; printf "\n" }'
-}
 
 # with_crlf in|out FILE: FILE, or a copy with each LF made CRLF when CASES_CRLF
 # names that side (sed -z, GNU sed's whole-file mode, keeps a missing last LF missing).
@@ -56,20 +44,6 @@ with_crlf() {
     *" $1 "*) [ -z "$2" ] || { sed -z 's/\n/\r\n/g' "$2" >"$root/crlf.$1" && echo "$root/crlf.$1"; } ;;
     *) echo "$2" ;;
   esac
-}
-
-show() { # LABEL FILE
-  if [ -f "$2" ]; then printf '  %-15s %s\n' "$1:" "$(escaped "$2")"; else printf '  %-15s (no file)\n' "$1:"; fi
-}
-
-malformed() { # WHERE WHY
-  failed=$((failed + 1))
-  printf 'FAIL %s: malformed case: %s\n' "$1" "$2"
-}
-
-is_status() { # a decimal exit status, 0 to 255
-  case $1 in ''|*[!0-9]*) return 1 ;; esac
-  [ ${#1} -le 3 ] && [ "$1" -le 255 ]
 }
 
 # run_case NAME INPUT_FILE_OR_EMPTY EXPECTED_FILE STATUS ORIGIN
@@ -134,27 +108,12 @@ run_folder() {
   [ $found -eq 1 ] || { echo "run_cases.sh: no cases in $1" >&2; exit 2; }
 }
 
-run_table() {
-  line=0
-  while IFS= read -r row || [ -n "$row" ]; do
-    line=$((line + 1))
-    case $row in ''|'#'*) continue ;; esac
-    where="$table:$line"
-    case $row in *'|') malformed "$where" "a row must not end in |, a status is missing"; continue ;; esac
-    old=$IFS
-    IFS='|'
-    # shellcheck disable=SC2086
-    set -f; set -- $row; set +f
-    IFS=$old
-    if [ $# -lt 3 ] || [ $# -gt 4 ]; then
-      malformed "$where" "$# fields, want NAME|INPUT|EXPECTED[|STATUS]"; continue
-    fi
-    [ -n "$1" ] || { malformed "$where" "no name"; continue; }
-    is_status "${4:-0}" || { malformed "$where" "status \"$4\" is no number from 0 to 255"; continue; }
-    printf '%b' "$2" >"$root/in"
-    printf '%b' "$3" >"$root/expected"
-    run_case "$(basename "$table"):$line $1" "$root/in" "$root/expected" "${4:-0}" "row:            $row"
-  done <"$table"
+# table_row WHERE ROW NAME INPUT EXPECTED [STATUS]
+table_row() {
+  is_status "${6:-0}" || { malformed "$1" "status \"$6\" is no number from 0 to 255"; return; }
+  printf '%b' "$4" >"$root/in"
+  printf '%b' "$5" >"$root/expected"
+  run_case "$(basename "$table"):${1##*:} $3" "$root/in" "$root/expected" "${6:-0}" "row:            $2"
 }
 
 for src in "$@"; do
@@ -162,7 +121,7 @@ for src in "$@"; do
     run_folder "$src"
   elif [ -f "$src" ]; then
     table=$src
-    run_table
+    for_rows "$table" 3 4 "NAME|INPUT|EXPECTED[|STATUS]" table_row
   else
     echo "run_cases.sh: no cases at $src" >&2; exit 2
   fi

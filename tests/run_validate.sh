@@ -12,7 +12,8 @@
 # that cannot be read (status 2) to standard error; the other stream must stay
 # empty. CRs are dropped from the output, which holds none of its own (a CR is
 # white space, never part of a token shown), so that the CRLF line ends of a
-# Windows build compare equal. Blank lines and lines that start with # are skipped.
+# Windows build compare equal. Blank lines and lines that start with # are skipped;
+# a malformed row (a wrong number of fields, a status that is no number) fails.
 set -u
 [ $# -ge 3 ] || { echo "usage: run_validate.sh VALIDATOR TASK TABLE..." >&2; exit 2; }
 prog=$1 task=$2
@@ -20,53 +21,48 @@ shift 2
 case $prog in /*) ;; *) prog=$(pwd)/$prog ;; esac
 [ -x "$prog" ] || { echo "run_validate.sh: no validator at $prog" >&2; exit 2; }
 
+. "$(dirname "$0")/cases_lib.sh"
+
 root=$(mktemp -d "${TMPDIR:-/tmp}/validate.XXXXXX") || exit 2
 trap 'rm -rf "$root"' EXIT
 passed=0 failed=0
 
+# validate_row WHERE ROW NAME INPUT EXPECTED STATUS [ARGS]
+validate_row() {
+  is_status "$6" || { malformed "$1" "status \"$6\" is no number from 0 to 255"; return; }
+  status=$6 args=${7:-}
+  rm -rf "$root/dir" && mkdir "$root/dir" || exit 2
+  printf '%b' "$4" >"$root/dir/$task.in"
+  printf '%b' "$5" >"$root/expected"
+  # shellcheck disable=SC2086
+  (cd "$root/dir" && exec "$prog" $args </dev/null >"$root/stdout" 2>"$root/stderr")
+  got=$?
+  for f in stdout stderr; do tr -d '\r' <"$root/$f" >"$root/$f.lf" && mv "$root/$f.lf" "$root/$f"; done
+  said=$root/stdout quiet=$root/stderr
+  [ "$status" -ne 2 ] || said=$root/stderr quiet=$root/stdout
+  why=
+  if [ "$got" -ne "$status" ]; then
+    why="exit status $got, expected $status"
+  elif ! cmp -s "$root/expected" "$said"; then
+    why="output differs"
+  elif [ -s "$quiet" ]; then
+    why="wrote to the wrong stream"
+  fi
+  if [ -z "$why" ]; then
+    passed=$((passed + 1))
+  else
+    failed=$((failed + 1))
+    printf 'FAIL %s %s: %s\n  row:            %s\n' "$1" "$3" "$why" "$2"  # echo might expand the row's backslashes
+    show input "$root/dir/$task.in"
+    show expected "$root/expected"
+    show "standard output" "$root/stdout"
+    show "standard error" "$root/stderr"
+  fi
+}
+
 for table in "$@"; do
   [ -f "$table" ] || { echo "run_validate.sh: no table at $table" >&2; exit 2; }
-  line=0
-  while IFS= read -r row || [ -n "$row" ]; do
-    line=$((line + 1))
-    case $row in ''|'#'*) continue ;; esac
-    old=$IFS
-    IFS='|'
-    # shellcheck disable=SC2086
-    set -f; set -- $row; set +f
-    IFS=$old
-    if [ $# -lt 4 ] || [ $# -gt 5 ]; then
-      echo "run_validate.sh: $table:$line: want NAME|INPUT|EXPECTED|STATUS[|ARGS]" >&2; exit 2
-    fi
-    name=$1 status=$4 args=${5:-}
-    rm -rf "$root/dir" && mkdir "$root/dir" || exit 2
-    printf '%b' "$2" >"$root/dir/$task.in"
-    printf '%b' "$3" >"$root/expected"
-    # shellcheck disable=SC2086
-    (cd "$root/dir" && exec "$prog" $args </dev/null >"$root/stdout" 2>"$root/stderr")
-    got=$?
-    for f in stdout stderr; do tr -d '\r' <"$root/$f" >"$root/$f.lf" && mv "$root/$f.lf" "$root/$f"; done
-    said=$root/stdout quiet=$root/stderr
-    [ "$status" -ne 2 ] || said=$root/stderr quiet=$root/stdout
-    why=
-    if [ "$got" -ne "$status" ]; then
-      why="exit status $got, expected $status"
-    elif ! cmp -s "$root/expected" "$said"; then
-      why="output differs"
-    elif [ -s "$quiet" ]; then
-      why="wrote to the wrong stream"
-    fi
-    if [ -z "$why" ]; then
-      passed=$((passed + 1))
-    else
-      failed=$((failed + 1))
-      echo "FAIL $(basename "$table"):$name: $why"
-      echo "  input:"; od -An -c "$root/dir/$task.in" | sed -n '1,6p'
-      echo "  expected:"; sed 's/^/    /' "$root/expected"
-      echo "  standard output:"; sed 's/^/    /' "$root/stdout"
-      echo "  standard error:"; sed 's/^/    /' "$root/stderr"
-    fi
-  done <"$table"
+  for_rows "$table" 4 5 "NAME|INPUT|EXPECTED|STATUS[|ARGS]" validate_row
 done
 
 echo "$passed passed, $failed failed"
