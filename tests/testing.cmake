@@ -82,3 +82,11 @@ function(add_compare_test name check fast exact first count)
   add_test(NAME ${name} COMMAND ${check} $<TARGET_FILE:${fast}> $<TARGET_FILE:${exact}> ${first} ${count})
   set_tests_properties(${name} PROPERTIES TIMEOUT ${ORACLE_TEST_TIMEOUT})
 endfunction()
+
+# add_stress_test(NAME TASK ARG...): a run of the stress tool, ARGs as on its
+# command line (programs as $<TARGET_FILE:...>).
+set(STRESS_TEST_TIMEOUT 300)
+function(add_stress_test name task)
+  add_test(NAME ${name} COMMAND $<TARGET_FILE:stress> ${task} ${ARGN})
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${STRESS_TEST_TIMEOUT})
+endfunction()

@@ -1,0 +1,200 @@
+// The number format of the four tasks, as text: an input is a run of tokens
+// with white space before each, read as %d reads them. Generators spell their
+// numbers through a Writer; the shrinker edits an input as tokens; the naive
+// solvers read numbers with the %d model below.
+#pragma once
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "rng.hpp"
+
+namespace kit {
+
+// The white space that %d skips; a CR of a CRLF line end is one.
+inline bool white(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+
+// An input as tokens, each with the white space before it, and what follows the last.
+struct Input {
+  std::vector<std::string> gap, token;
+  std::string tail;
+
+  size_t size() const { return token.size(); }
+  void push(const std::string& before, const std::string& t) { gap.push_back(before), token.push_back(t); }
+  void erase(size_t from, size_t to) {  // tokens from..to-1
+    gap.erase(gap.begin() + (long)from, gap.begin() + (long)to);
+    token.erase(token.begin() + (long)from, token.begin() + (long)to);
+  }
+  std::string text() const {
+    std::string s;
+    for (size_t i = 0; i < token.size(); i++) s += gap[i] + token[i];
+    return s + tail;
+  }
+  // Any bytes split at white space: every byte string is an input.
+  static Input parse(const std::string& text) {
+    Input in;
+    size_t at = 0;
+    for (;;) {
+      size_t start = at;
+      while (at < text.size() && white(text[at])) at++;
+      if (at == text.size()) {
+        in.tail = text.substr(start);
+        return in;
+      }
+      size_t end = at;
+      while (end < text.size() && !white(text[end])) end++;
+      in.push(text.substr(start, at - start), text.substr(at, end - at));
+      at = end;
+    }
+  }
+};
+
+// How the numbers and the white space of an input are spelled (key form=):
+// plain, one blank between numbers and a line end after each line; mixed,
+// plain with now and then a + sign, leading zeros or white space of another
+// kind; plus, a + before every number that is not negative; zeros, every
+// number with leading zeros to 12 digits; crlf, CR LF line ends. All of them
+// are read by %d as the same numbers, so all are inside every task's contract.
+enum class Form { plain, mixed, plus, zeros, crlf };
+
+inline const std::vector<std::string>& form_names() {
+  static const std::vector<std::string> names = {"plain", "mixed", "plus", "zeros", "crlf"};
+  return names;
+}
+
+inline std::string digits_of(long long v) {
+  return std::to_string(v < 0 ? -(unsigned long long)v : (unsigned long long)v);
+}
+
+// V as the form spells it.
+inline std::string spell(Rng& rng, long long v, Form form) {
+  std::string d = digits_of(v);
+  bool plus = false;
+  if (form == Form::zeros && d.size() < 12) d = std::string(12 - d.size(), '0') + d;
+  if (form == Form::plus) plus = v >= 0;
+  if (form == Form::mixed) {
+    if (rng.one_in(16)) d = std::string((size_t)rng.pick(1, 12), '0') + d;
+    plus = v >= 0 && rng.one_in(16);
+  }
+  return (v < 0 ? "-" : plus ? "+" : "") + d;
+}
+
+// The white space before a number: within a line, or at the start of a new one.
+inline std::string gap(Rng& rng, Form form, bool new_line) {
+  if (form == Form::crlf) return new_line ? "\r\n" : " ";
+  if (form != Form::mixed || rng.pick(0, 3)) return new_line ? "\n" : " ";
+  static const std::vector<std::string> within = {"  ", "\t", " \t ", "\v", "\f", " \v\f "},
+                                        ends = {"\r\n", "\n\n", "\r", " \n", "\n\t", "\r\n\r\n"};
+  return rng.among(new_line ? ends : within);
+}
+
+// Builds an input number by number, a line at a time.
+class Writer {
+  Rng& rng;
+  Form form;
+  Input in;
+  bool new_line = false;
+
+ public:
+  Writer(Rng& r, Form f) : rng(r), form(f) {}
+  Writer& num(long long v) {
+    in.push(in.size() == 0 ? "" : gap(rng, form, new_line), spell(rng, v, form));
+    new_line = false;
+    return *this;
+  }
+  Writer& line() {
+    new_line = true;
+    return *this;
+  }
+  // The input, its last line ended.
+  Input done() {
+    in.tail = in.size() == 0 ? "" : gap(rng, form, true);
+    return in;
+  }
+};
+
+// Tokens at which the input ends: no number at all, a number outside the
+// 32-bit range (some of them one digit past 2^31, some so long that they wrap
+// 64 bits), a number with something glued to it (which reads, and then ends
+// the input), a UTF-8 byte order mark before a number, a comma between numbers.
+inline const std::vector<std::string>& bad_tokens() {
+  static const std::vector<std::string> bad = {
+      "x", "-", "+", "+-1", "--1", "0x1f", "3.5", "12x", "1,2", "\357\273\2777",
+      "2147483648", "-2147483649", "4294967296", "-4294967297", "21474836480", "-21474836480",
+      "12345678901234567890", "-99999999999999999999", "18446744073709551617"};
+  return bad;
+}
+
+// Now and then (one time in ONE_IN) a token becomes one that ends the input.
+inline void spoil(Rng& rng, Input& in, long long one_in) {
+  if (in.size() > 0 && rng.one_in(one_in)) in.token[(size_t)rng.pick(0, (long long)in.size() - 1)] = rng.among(bad_tokens());
+}
+
+// Now and then the file ends early, after any number of its tokens.
+inline void cut(Rng& rng, Input& in, long long one_in) {
+  if (in.size() > 0 && rng.one_in(one_in)) {
+    in.erase((size_t)rng.pick(0, (long long)in.size() - 1), in.size());
+    if (rng.pick(0, 1)) in.tail.clear();
+  }
+}
+
+// Puts one token astride BOUNDARY bytes (a reader's buffer end): a long run of
+// white space before it, so that the boundary falls inside the token, just
+// before it, or just after its sign. Tokens past the boundary are left alone.
+inline void astride(Rng& rng, Input& in, size_t boundary = 65536) {
+  size_t at = 0, k = 0;
+  std::vector<size_t> start;  // where each token's gap starts
+  for (; k < in.size() && at + 1 < boundary; k++) start.push_back(at), at += in.gap[k].size() + in.token[k].size();
+  if (start.empty()) return;
+  k = (size_t)rng.pick(0, (long long)start.size() - 1);
+  const size_t into = (size_t)rng.pick(0, (long long)in.token[k].size());  // bytes of it before the boundary
+  in.gap[k] = std::string(boundary - start[k] - into, rng.pick(0, 1) ? ' ' : '\n');
+}
+
+// The numbers of an input as %d reads them, in turn: white space, an optional
+// sign, digits, converted by the C library. A token that is no such number, or
+// lies outside the signed 32-bit range, ends the input: next() is false from
+// there on.
+class Numbers {
+  std::string text;
+  const char* p;
+  bool dead = false;
+
+ public:
+  explicit Numbers(const std::string& s) : text(s), p(text.c_str()) {}
+  bool next(long long& v) {
+    if (dead) return false;
+    char* end;
+    errno = 0;
+    const long long t = std::strtoll(p, &end, 10);
+    if (end == p || errno == ERANGE || t < INT32_MIN || t > INT32_MAX) return dead = true, false;
+    p = end;
+    v = t;
+    return true;
+  }
+};
+
+// The numbers of TEXT if every token is one that a task's contract allows: an
+// optional sign and decimal digits whose value lies in the signed 32-bit range,
+// between runs of white space. False, with V incomplete, if some token is not.
+inline bool contract_numbers(const std::string& text, std::vector<long long>& v) {
+  v.clear();
+  const Input in = Input::parse(text);
+  for (const std::string& t : in.token) {
+    const bool minus = t[0] == '-', sign = minus || t[0] == '+';
+    std::string d = t.substr(sign);
+    if (d.empty() || d.find_first_not_of("0123456789") != std::string::npos) return false;
+    d.erase(0, std::min(d.find_first_not_of('0'), d.size() - 1));
+    if (d.size() > 10) return false;
+    const long long value = minus ? -std::stoll(d) : std::stoll(d);
+    if (value < INT32_MIN || value > INT32_MAX) return false;
+    v.push_back(value);
+  }
+  return true;
+}
+
+}  // namespace kit
