@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -59,6 +60,11 @@ inline std::atomic<bool>& interrupted() {
   static std::atomic<bool> flag{false};
   return flag;
 }
+
+// Makes this process the one that inherits what a program leaves running when
+// it ends, so that run() can reap it once its group is killed, rather than
+// leave it to init.
+inline void adopt_orphans() { prctl(PR_SET_CHILD_SUBREAPER, 1); }
 
 // Removes PATH and, if it is a folder, all it holds; symbolic links are removed, never followed.
 inline void remove_tree(const std::string& path) {
@@ -276,6 +282,8 @@ inline Run run(const std::vector<std::string>& argv, const std::string& task, co
   int ws = 0;
   struct rusage ru;
   while (wait4(pid, &ws, 0, &ru) < 0 && errno == EINTR) {}
+  // What it started and left behind came to us (see adopt_orphans) and was killed with the group.
+  for (siginfo_t orphan; waitid(P_PGID, (id_t)pid, &orphan, WEXITED) == 0 || errno == EINTR;) {}
   if (pidfd >= 0) close(pidfd);
   r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   r.peak_kib = ru.ru_maxrss;

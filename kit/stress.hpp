@@ -816,6 +816,7 @@ inline int stress_main(const std::vector<const Task*>& tasks, int argc, char** a
   }
   static const auto stop = [](int) { interrupted() = true; };
   for (int s : {SIGINT, SIGTERM, SIGHUP}) signal(s, stop);
+  adopt_orphans();
   return stress(c);
 }
 
