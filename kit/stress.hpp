@@ -496,7 +496,11 @@ inline std::string replay_options(const Config& c) {
   if (c.stdio) s += " --stdio";
   if (c.exact) s += " --exact";
   if (c.reference_given) s += " --reference " + command_line(c.reference);
-  if (c.lim.seconds != Limits().seconds) s += " --time-limit " + std::to_string(c.lim.seconds);
+  if (c.lim.seconds != Limits().seconds) {
+    char t[32];
+    std::snprintf(t, sizeof t, "%g", c.lim.seconds);
+    s += " --time-limit " + std::string(t);
+  }
   if (c.lim.memory != Limits().memory) s += " --memory-limit " + std::to_string(c.lim.memory >> 20);
   if (c.lim.output != Limits().output) s += " --output-limit " + std::to_string(c.lim.output >> 20);
   if (c.pads.size() != 1 || c.pads[0] != 0) {
