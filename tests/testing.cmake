@@ -65,11 +65,12 @@ endfunction()
 
 # add_validate_test(TASK): the validator TASK_validate on its table
 # validate.txt in the calling folder, and on the task's worked example, which
-# must be valid.
+# must be valid (status 0; 1 is invalid, 2 a usage error, 3 an unreadable file).
 function(add_validate_test task)
   add_test(NAME ${task}_validate COMMAND sh ${TESTS_DIR}/run_validate.sh $<TARGET_FILE:${task}_validate> ${task}
                                          ${CMAKE_CURRENT_SOURCE_DIR}/validate.txt)
   add_test(NAME ${task}_validate_example COMMAND $<TARGET_FILE:${task}_validate> ${PROJECT_SOURCE_DIR}/examples/${task}.in)
+  set_tests_properties(${task}_validate ${task}_validate_example PROPERTIES TIMEOUT ${CASE_TEST_TIMEOUT})
 endfunction()
 
 # add_compare_test(NAME CHECK FAST EXACT FIRST_SEED COUNT): two builds of one
