@@ -23,7 +23,7 @@
 
 static char buf[1 << 16];
 static size_t len, pos;
-static bool dead;  // a token failed, or there is no input: nothing more is read
+static bool dead;  // a token failed, or the input ended: nothing more is read
 
 static int peek() {
   if (pos == len) {

@@ -50,7 +50,7 @@ static double dp[N];
 #ifndef ICEBERGS_OTHER_READER
 static char buf[(1 << 16) + 1];
 static char *p = buf, *end = buf;  // *end is a 0, at which every scan stops
-static bool dead;                  // a token failed, or there is no input: nothing more is read
+static bool dead;                  // a token failed, or the input ended: nothing more is read
 
 // False at the end of the input. Kept out of line, so that the reader's hot
 // path needs fewer registers.
