@@ -30,7 +30,7 @@ struct Config {
   bool stdio = false, exact = false;
   std::vector<std::string> command, reference;  // argv, the first a path
   bool reference_given = false;
-  unsigned long long seeds = 10000, first = 1;
+  unsigned long long seeds = 10000, first = 1, step = 1;
   double time = 0;  // seconds for the whole search; 0: no limit
   double shrink_time = 60;
   int jobs = 1;
@@ -228,10 +228,13 @@ class Shrinker {
 
  public:
   Outcome last;  // the failure of the smallest input so far
+  // Candidates judged side by side; one at a time for a time-out, which a
+  // loaded machine could otherwise make up.
+  const int jobs;
   int runs = 0;
 
   Shrinker(const Config& cfg, const Outcome& t, const std::string& input)
-      : c(cfg), target(t), keep_valid(cfg.task->valid(input)), last(t) {
+      : c(cfg), target(t), keep_valid(cfg.task->valid(input)), last(t), jobs(t.kind == "time-out" ? 1 : cfg.jobs) {
     deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds((long long)(cfg.shrink_time * 1000));
   }
 
@@ -243,10 +246,10 @@ class Shrinker {
     for (size_t i = 0; i < candidates.size(); i++)
       if (!seen.count(candidates[i]) && (!keep_valid || c.task->valid(candidates[i]))) order.push_back((int)i);
       else if (seen.count(candidates[i]) && seen[candidates[i]]) return (int)i;
-    for (size_t from = 0; from < order.size() && time_left(); from += (size_t)c.jobs) {
-      const size_t n = std::min(order.size() - from, (size_t)c.jobs);
+    for (size_t from = 0; from < order.size() && time_left(); from += (size_t)jobs) {
+      const size_t n = std::min(order.size() - from, (size_t)jobs);
       std::vector<Outcome> out(n);
-      parallel(c.jobs, n, [&](size_t k) { out[k] = judge(c, candidates[(size_t)order[from + k]], target.pad); });
+      parallel(jobs, n, [&](size_t k) { out[k] = judge(c, candidates[(size_t)order[from + k]], target.pad); });
       runs += (int)n;
       for (size_t k = 0; k < n; k++) {
         const bool fails = out[k].same(target);
@@ -323,6 +326,14 @@ class Shrinker {
     }
     x.tail = x.size() ? "\n" : "";
     return x;
+  }
+
+  // The count spelled plainly, when it is spelled otherwise (+2, 002).
+  bool plain_count(Input& in) {
+    const int at = c.task->count_at;
+    if (at < 0 || (size_t)at >= in.size()) return false;
+    const std::string v = integer_text(in.token[(size_t)at]);
+    return !v.empty() && try_token(in, (size_t)at, v);
   }
 
   bool plain_space(Input& in) {
@@ -411,6 +422,7 @@ class Shrinker {
       again |= drop_tokens(in);
       again |= plain_space(in);
       again |= smaller_numbers(in);
+      again |= plain_count(in);
     }
     const Outcome o = judge(c, in.text(), target.pad);  // for the report: both answers on the shrunk input
     if (o.same(target)) last = o;
@@ -515,9 +527,13 @@ inline int stress(const Config& c) {
   auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(); };
   auto input_of = [&](unsigned long long i, long long& cap) {
     if (files) return cap = 0, file_text[i];
-    const Params p = case_params(c, c.first + i, cap);
-    Rng rng(c.first + i);
-    return t.gen(rng, p);
+    const Params p = case_params(c, c.first + i * c.step, cap);
+    Rng rng(c.first + i * c.step);
+    std::string text = t.gen(rng, p);
+    if (in_contract(p) && !t.valid(text))  // the generator's own fault, not the program's
+      throw Usage("the generator made an input outside the contract: seed " + std::to_string(c.first + i * c.step) +
+                  " (" + t.name + "_gen " + std::to_string(c.first + i * c.step) + " " + p.line() + ")");
+    return text;
   };
   auto worker = [&] {
     for (;;) {
@@ -576,7 +592,8 @@ inline int stress(const Config& c) {
     return finish(c.expect.empty() ? 0 : 1);
   }
   const Found f = *std::min_element(found.begin(), found.end(), [](const Found& a, const Found& b) { return a.index < b.index; });
-  const std::string where = files ? c.input_files[f.index] : "seed " + std::to_string(c.first + f.index);
+  const unsigned long long seed = c.first + f.index * c.step;
+  const std::string where = files ? c.input_files[f.index] : "seed " + std::to_string(seed);
   std::printf("stress %s: %s after %llu cases (%s)\n", t.name.c_str(), f.outcome.reference_side ? "the reference failed" : "FAIL",
               (unsigned long long)done, seconds_text(took).c_str());
   std::printf("%s%s: %s: %s\n", where.c_str(), f.outcome.pad ? (", behind " + std::to_string(f.outcome.pad) + " spaces").c_str() : "",
@@ -609,11 +626,11 @@ inline int stress(const Config& c) {
                                        : "(no output)",
               ending(last.found).c_str());
   if (!last.found.err.empty()) std::printf("           its standard error: %s\n", escaped(last.found.err).c_str());
-  const std::string save = !c.save.empty() ? c.save : t.name + "-seed-" + (files ? std::to_string(f.index) : std::to_string(c.first + f.index)) + ".in";
+  const std::string save = !c.save.empty() ? c.save : t.name + "-seed-" + std::to_string(files ? f.index : seed) + ".in";
   const bool saved = spit(save, shrunk);
   std::printf("  shrunk input %s %s\n", saved ? "saved to" : "could not be saved to", save.c_str());
   const std::string opts = replay_options(c);
-  if (!files) std::printf("  replay: stress %s%s --first %llu --seeds 1 -- %s\n", t.name.c_str(), opts.c_str(), c.first + f.index, subject.c_str());
+  if (!files) std::printf("  replay: stress %s%s --first %llu --seeds 1 -- %s\n", t.name.c_str(), opts.c_str(), seed, subject.c_str());
   if (saved) std::printf("  replay the shrunk input: stress %s%s --input %s -- %s\n", t.name.c_str(), opts.c_str(), quoted(save).c_str(), subject.c_str());
   if (!c.expect.empty()) {
     const bool met = f.outcome.kind == c.expect && !f.outcome.reference_side;
@@ -644,7 +661,8 @@ inline const char* stress_help() {
          "  --validate         COMMAND is a validator, run as COMMAND ARGS FILE: its verdict (exit 0 valid,\n"
          "                     1 invalid) must match the task's contract; no reference runs\n"
          "  --reference PROG   the reference, with no arguments (default: our program, TASK beside stress)\n"
-         "  --seeds N          how many cases (10000); --first SEED, the first seed (1)\n"
+         "  --seeds N          how many cases (10000); --first SEED, the first seed (1); --step K, every\n"
+         "                     K-th seed from there (1)\n"
          "  --time SECONDS     stop after that long, whatever --seeds says\n"
          "  --jobs J           cases run side by side (default: all cores)\n"
          "  --time-limit S     wall time a run may take (5); --memory-limit MIB (2048); --output-limit MIB (64)\n"
@@ -715,6 +733,7 @@ inline int stress_main(const std::vector<const Task*>& tasks, int argc, char** a
       else if (a == "--reference") c.reference = {program_path(value(a))}, c.reference_given = true;
       else if (a == "--seeds") c.seeds = (unsigned long long)number(a, 1, 1e15);
       else if (a == "--first") c.first = (unsigned long long)number(a, 0, 1e18);
+      else if (a == "--step") c.step = (unsigned long long)number(a, 1, 1e15);
       else if (a == "--time") c.time = number(a, 0.001, 1e9);
       else if (a == "--jobs") c.jobs = (int)number(a, 1, 1024);
       else if (a == "--time-limit") c.lim.seconds = number(a, 0.001, 1e6);

@@ -102,7 +102,10 @@ class Writer {
  public:
   Writer(Rng& r, Form f) : rng(r), form(f) {}
   Writer& num(long long v) {
-    in.push(in.size() == 0 ? "" : gap(rng, form, new_line), spell(rng, v, form));
+    // Both draw from the generator, so they are taken in a fixed order: as
+    // arguments of one call, compilers differ in which comes first.
+    const std::string t = spell(rng, v, form);
+    in.push(in.size() == 0 ? "" : gap(rng, form, new_line), t);
     new_line = false;
     return *this;
   }
@@ -131,7 +134,10 @@ inline const std::vector<std::string>& bad_tokens() {
 
 // Now and then (one time in ONE_IN) a token becomes one that ends the input.
 inline void spoil(Rng& rng, Input& in, long long one_in) {
-  if (in.size() > 0 && rng.one_in(one_in)) in.token[(size_t)rng.pick(0, (long long)in.size() - 1)] = rng.among(bad_tokens());
+  if (in.size() > 0 && rng.one_in(one_in)) {
+    const size_t at = (size_t)rng.pick(0, (long long)in.size() - 1);
+    in.token[at] = rng.among(bad_tokens());
+  }
 }
 
 // Now and then the file ends early, after any number of its tokens.
