@@ -330,7 +330,7 @@ inline const kit::Task& task() {
        {"buffer", "a short row with one token astride the 64 KiB buffer end", false},
        {"bench", "coordinates uniform over the 32-bit range (the benchmark's input)", false}},
       {{"span", "the coordinates' span: 10, 1000000000 or 2147483648 are drawn when not given"}},
-      {3, 6, 12, 30, 100, 1000, 10000, limit},
+      {3, 8, 30, 300, 5000, limit},
       1,
       0,
       2,
@@ -354,6 +354,8 @@ inline std::string gen(kit::Rng& rng, const kit::Params& p) {
   if (!contract) {
     kit::cut(rng, in, 8);
     kit::spoil(rng, in, 6);
+    // Near the end of the input a fast reader leaves its tokens to an exact one.
+    if (in.size() > 0 && rng.one_in(12)) in.token.back() = rng.among(kit::bad_tokens());
   }
   if (shape == "buffer") kit::astride(rng, in);
   return in.text();
