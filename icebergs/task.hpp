@@ -16,7 +16,8 @@
 //   reader      3000 to 6000 (max/2 to max) icebergs along a line, every spelling %d
 //               reads, for a reader against another build
 //   buffer      a short row with one token astride the 64 KiB buffer end
-//   bench       coordinates uniform over the 32-bit range (the benchmark's input)
+//   bench       coordinates uniform over the 32-bit range (the benchmark's input; with
+//               contract=0 only that, far apart, with no other form outside the contract)
 // Inside the contract every later minus earlier coordinate fits 32 bits: each
 // coordinate is drawn and then moved into the range that the earlier icebergs leave
 // it, which often puts it at the widest difference that fits. contract=0 also makes
@@ -235,11 +236,13 @@ inline Row row(kit::Rng& rng, const kit::Params& p, const std::string& shape, bo
   const long long size = p.has("n") ? p.num("n", 1, 1, limit) : rng.size(kit::cap(p, limit));
   const long long span =
       p.has("span") ? p.num("span", 10, 1, 1LL << 31) : rng.pick(0, 2) == 0 ? 10 : rng.pick(0, 1) ? 1000000000 : 1LL << 31;
-  Fit fx{contract || rng.pick(0, 1)}, fy{fx.on};
+  // The benchmark's spread is the far-apart one whole, and nothing else.
+  const bool bench = shape == "bench";
+  Fit fx{contract || (!bench && rng.pick(0, 1))}, fy{fx.on};
   if (shape == "halfway") return halfway(rng, span == 10 ? 1000000000 : span, fx.on);
   if (shape == "neighbours") return neighbours(rng);
   Row r{size, {}, {}};
-  if (!contract && rng.one_in(16)) r.n = rng.pick(-3, 0);  // then come icebergs that are not read
+  if (!contract && !bench && rng.one_in(16)) r.n = rng.pick(-3, 0);  // then come icebergs that are not read
   const long long count = r.n > 0 ? r.n : 3;
   auto coord = [&]() {
     if (shape == "edges" || rng.one_in(7)) return edge(rng);
@@ -250,10 +253,10 @@ inline Row row(kit::Rng& rng, const kit::Params& p, const std::string& shape, bo
   const int kind = shape == "few" ? 0 : shape == "runs" ? 1 : shape == "near" ? 2 : 3;
   long long h = coord(), dir = rng.pick(-1, 1);
   for (long long i = 0; i < count; i++) {
-    r.x.push_back(fx(shape == "bench" ? rng.pick(lo32, hi32) : coord()));
+    r.x.push_back(fx(bench ? rng.pick(lo32, hi32) : coord()));
     long long yi;
     if (!y.empty()) yi = y[(size_t)i];
-    else if (shape == "bench") yi = rng.pick(lo32, hi32);
+    else if (bench) yi = rng.pick(lo32, hi32);
     else if (kind == 0) yi = rng.pick(0, 3);  // many equal heights
     else if (kind == 1) yi = h = std::max(lo32, std::min(hi32, h + dir * rng.pick(0, 3)));  // a monotone run
     else if (kind == 2) yi = rng.pick(0, 3) ? rng.pick(-2, 2) : coord();
@@ -351,7 +354,7 @@ inline std::string gen(kit::Rng& rng, const kit::Params& p) {
   w.num(r.n);
   for (size_t i = 0; i < r.x.size(); i++) w.line().num(r.x[i]).num(r.y[i]);
   kit::Input in = w.done();
-  if (!contract) {
+  if (!contract && shape != "bench") {
     kit::cut(rng, in, 8);
     kit::spoil(rng, in, 6);
     // Near the end of the input a fast reader leaves its tokens to an exact one.
