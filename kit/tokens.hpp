@@ -102,7 +102,8 @@ class Writer {
  public:
   Writer(Rng& r, Form f) : rng(r), form(f) {}
   Writer& num(long long v) {
-    in.push(in.size() == 0 ? "" : gap(rng, form, new_line), spell(rng, v, form));
+    const std::string t = spell(rng, v, form);  // before the gap: the order of two draws in one call is unspecified
+    in.push(in.size() == 0 ? "" : gap(rng, form, new_line), t);
     new_line = false;
     return *this;
   }
