@@ -278,7 +278,9 @@ inline kit::Input reader(kit::Rng& rng, const kit::Params& p, bool contract) {
   const long long cap = p.num("max", 6000, 1, limit);
   const long long n = p.has("n") ? p.num("n", 1, 1, limit) : rng.pick(std::max(1LL, cap / 2), cap);
   static const long long tens[] = {1, 10, 100, 1000, 10000, 100000};
-  const long long dx = rng.pick(-3, 3) * tens[rng.pick(0, 5)], dy = (rng.pick(0, 1) ? 1 : -1) * rng.pick(1, 3 * tens[rng.pick(0, 5)]);
+  // One draw a declaration: the order of two draws in one expression is unspecified.
+  const long long dx_sign = rng.pick(-3, 3), dx = dx_sign * tens[rng.pick(0, 5)];
+  const long long dy_sign = rng.pick(0, 1) ? 1 : -1, dy_ten = tens[rng.pick(0, 5)], dy = dy_sign * rng.pick(1, 3 * dy_ten);
   auto first = [&](long long d) {  // coordinates short and long, but all in range
     const long long reach = n * (d < 0 ? -d : d);
     return rng.pick(0, 1) ? rng.pick(-1000, 1000) - d * n / 2 : rng.pick(lo32 + reach, hi32 - reach);
@@ -295,8 +297,12 @@ inline kit::Input reader(kit::Rng& rng, const kit::Params& p, bool contract) {
       in.token.back() += "-" + kit::digits_of(v);  // one token to the splitter, two numbers to %d
       return;
     }
-    if (rng.one_in(201)) gap = std::string((size_t)rng.pick(60, 140), rng.pick(0, 1) ? ' ' : '\n');
-    else gap = rng.among(gaps);
+    if (rng.one_in(201)) {
+      const size_t run = (size_t)rng.pick(60, 140);
+      gap = std::string(run, rng.pick(0, 1) ? ' ' : '\n');
+    } else {
+      gap = rng.among(gaps);
+    }
     std::string d = kit::digits_of(v);
     if (odd == 1) d = std::string((size_t)rng.pick(1, 20), '0') + d;
     in.push(gap, (v < 0 ? "-" : odd == 2 ? "+" : "") + d);
