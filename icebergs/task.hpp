@@ -11,11 +11,11 @@
 //   neighbours* three icebergs with two jumps whose lengths are neighbouring doubles,
 //               which the sums of squares in double cannot order
 //   falling*, rising*, sawtooth*  heights strictly falling (the stack at its deepest),
-//               strictly rising (each iceberg pops the one before) or in teeth: at
-//               max=131072 these are the largest inputs
+//               strictly rising (each iceberg pops the one before) or in teeth; with
+//               max=131072 (the stress tool's largest size) these are the largest inputs
 //   reader      3000 to 6000 (max/2 to max) icebergs along a line, every spelling %d
 //               reads, for a reader against another build
-//   buffer      a short row with one token astride the 64 KiB buffer end
+//   buffer      a row with one token astride the 64 KiB buffer end
 //   bench       coordinates uniform over the 32-bit range (the benchmark's input; with
 //               contract=0 only that, far apart, with no other form outside the contract)
 // Inside the contract every later minus earlier coordinate fits 32 bits: each
@@ -23,6 +23,8 @@
 // it, which often puts it at the widest difference that fits. contract=0 also makes
 // rows with icebergs far apart, n of 0 or less, early ends and tokens that end the
 // input (never n over the limit, which the program refuses with exit status 1).
+// Keys: n=, max=, shape=, form= and contract= as for every task, and span= to fix the
+// coordinates' span (10, 1000000000 or 2147483648).
 //
 // The naive solver tries every jump t < i by the rule as stated, with a square
 // root found bit by bit and rounded in integers; the generator decides with
@@ -336,7 +338,7 @@ inline const kit::Task& task() {
        {"rising", "heights strictly rising: each iceberg pops the one before", true},
        {"sawtooth", "heights in rising or falling teeth", true},
        {"reader", "max/2 to max (6000) icebergs along a line in every spelling, for a reader against another", false},
-       {"buffer", "a short row with one token astride the 64 KiB buffer end", false},
+       {"buffer", "a row with one token astride the 64 KiB buffer end", false},
        {"bench", "coordinates uniform over the 32-bit range (the benchmark's input)", false}},
       {{"span", "the coordinates' span: 10, 1000000000 or 2147483648 are drawn when not given"}},
       {3, 8, 30, 300, 5000, limit},

@@ -1,7 +1,8 @@
-// A wrong icebergs solution, in task-file style with a getchar reader of its
-// own: it skips only blanks and line feeds, so a tab, a CR of a CR LF line end,
-// a form feed or a + sign reads as a 0 and every number after it lands one place
-// later. Right on inputs spelled plainly, wrong on the others.
+// A wrong icebergs solution, in task-file style, which reads n with scanf and the
+// coordinates with a getchar reader of its own, for speed: that one skips only
+// blanks and line feeds, so a tab, a CR of a CR LF line end, a form feed or a +
+// sign reads as a 0 and every number after it lands one place later. Right on
+// inputs spelled plainly, wrong on the others.
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -19,8 +20,8 @@ static long long get() {
 int main() {
   freopen("icebergs.in", "r", stdin);
   freopen("icebergs.out", "w", stdout);
-  int n = (int)get();
-  if (n <= 0) return 0;
+  int n;
+  if (scanf("%d", &n) != 1 || n <= 0) return 0;
   std::vector<long long> x(n), y(n);
   for (int i = 0; i < n; i++) x[i] = get(), y[i] = get();
   std::vector<double> dp(n, 1e20);
