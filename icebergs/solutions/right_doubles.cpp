@@ -11,7 +11,7 @@ int main() {
   int n;
   if (scanf("%d", &n) != 1 || n <= 0) return 0;
   std::vector<double> x(n), y(n), best(n);
-  for (int i = 0; i < n; i++) scanf("%lf %lf", &x[i], &y[i]);
+  for (int i = 0; i < n && scanf("%lf %lf", &x[i], &y[i]) == 2; i++) {}
   // down: the icebergs higher than every one after them, highest first
   std::vector<int> down;
   down.reserve(n);

@@ -18,8 +18,7 @@ static long long get() {
 }
 
 int main() {
-  freopen("icebergs.in", "r", stdin);
-  freopen("icebergs.out", "w", stdout);
+  if (!freopen("icebergs.in", "r", stdin) || !freopen("icebergs.out", "w", stdout)) return 1;
   int n;
   if (scanf("%d", &n) != 1 || n <= 0) return 0;
   std::vector<long long> x(n), y(n);

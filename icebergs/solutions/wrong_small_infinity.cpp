@@ -11,7 +11,7 @@ int main() {
   int n;
   if (scanf("%d", &n) != 1 || n <= 0) return 0;
   std::vector<long long> x(n), y(n);
-  for (int i = 0; i < n; i++) scanf("%lld %lld", &x[i], &y[i]);
+  for (int i = 0; i < n && scanf("%lld %lld", &x[i], &y[i]) == 2; i++) {}
   std::vector<double> dp(n, INT_MAX);  // the fault: not above every length
   dp[0] = 0;
   std::vector<int> st = {0};

@@ -8,12 +8,11 @@
 #include <vector>
 
 int main() {
-  freopen("icebergs.in", "r", stdin);
-  freopen("icebergs.out", "w", stdout);
+  if (!freopen("icebergs.in", "r", stdin) || !freopen("icebergs.out", "w", stdout)) return 1;
   int n;
   if (scanf("%d", &n) != 1 || n <= 0) return 0;
   std::vector<int> x(n), y(n);
-  for (int i = 0; i < n; i++) scanf("%d %d", &x[i], &y[i]);
+  for (int i = 0; i < n && scanf("%d %d", &x[i], &y[i]) == 2; i++) {}
   std::vector<double> dp(n, 1e20);
   dp[0] = 0;
   std::vector<int> st = {0};

@@ -7,12 +7,11 @@
 #include <vector>
 
 int main() {
-  freopen("icebergs.in", "r", stdin);
-  freopen("icebergs.out", "w", stdout);
+  if (!freopen("icebergs.in", "r", stdin) || !freopen("icebergs.out", "w", stdout)) return 1;
   int n;
   if (scanf("%d", &n) != 1 || n <= 0) return 0;
   std::vector<long long> x(n), y(n);
-  for (int i = 0; i < n; i++) scanf("%lld %lld", &x[i], &y[i]);
+  for (int i = 0; i < n && scanf("%lld %lld", &x[i], &y[i]) == 2; i++) {}
   std::vector<double> dp(n, 1e20);
   dp[0] = 0;
   std::vector<int> st = {0};
