@@ -35,6 +35,10 @@ struct Limits {
   double seconds = 5;                    // wall time
   long long memory = 2048LL << 20;       // resident bytes
   long long output = 64LL << 20;         // bytes of any file the program writes
+  // Start the program with fork rather than vfork: slower, but its peak memory
+  // is then its own. A child that starts in its parent's memory has the
+  // parent's peak counted as its own when it calls exec.
+  bool own_peak = false;
 };
 
 struct Run {
@@ -183,11 +187,11 @@ struct Child {
 }
 
 // Starts the child; its pid, or -1 with errno set when it could not be made.
-inline pid_t start(const Child& c) {
+inline pid_t start(const Child& c, bool own_peak) {
   sigset_t all, old;
   sigfillset(&all);
   pthread_sigmask(SIG_SETMASK, &all, &old);  // no handler of ours may run in the child
-  const pid_t pid = vfork();
+  const pid_t pid = own_peak ? fork() : vfork();
   if (pid == 0) child(c);
   const int e = errno;
   pthread_sigmask(SIG_SETMASK, &old, nullptr);
@@ -213,6 +217,67 @@ inline std::string slurp_capped(const std::string& path, bool* found, size_t cap
   close(fd);
   if (s.size() > cap) s.resize(cap);
   return s;
+}
+
+// A C string's spelling of bytes, for one line of a report.
+inline std::string escaped(const std::string& s, size_t cap = 200) {
+  std::string r = "\"";
+  for (size_t i = 0; i < s.size() && i < cap; i++) {
+    const unsigned char c = (unsigned char)s[i];
+    if (c == '\n') r += "\\n";
+    else if (c == '\r') r += "\\r";
+    else if (c == '\t') r += "\\t";
+    else if (c == '\\' || c == '"') r += std::string("\\") + (char)c;
+    else if (c >= 32 && c < 127) r += (char)c;
+    else {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "\\x%02x", c);
+      r += hex;
+    }
+  }
+  r += "\"";
+  if (s.size() > cap) r += " ... (" + std::to_string(s.size()) + " bytes)";
+  return r;
+}
+
+// An argument as a shell reads it back.
+inline std::string quoted(const std::string& s) {
+  if (!s.empty() && s.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789/._-+=:,@%") ==
+                        std::string::npos)
+    return s;
+  std::string r = "'";
+  for (char c : s) r += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return r + "'";
+}
+
+// How a run ended, for a report.
+inline std::string ending(const Run& r) {
+  if (r.timed_out) return "killed at the time limit";
+  if (r.over_memory) return "killed at the memory limit";
+  if (r.over_output) return "stopped at the output limit";
+  if (r.signal) return "killed by signal " + std::to_string(r.signal) + " (" + strsignal(r.signal) + ")";
+  return "exit status " + std::to_string(r.status);
+}
+
+// A program named on the command line, as an absolute path: the runs change
+// folder before they start it.
+inline std::string program_path(const std::string& name) {
+  auto absolute = [](const std::string& p) {
+    if (p[0] == '/') return p;
+    char cwd[4096];
+    return std::string(getcwd(cwd, sizeof cwd) ? cwd : ".") + "/" + p;
+  };
+  if (name.find('/') != std::string::npos) return absolute(name);
+  const char* path = std::getenv("PATH");
+  std::string dirs = path ? path : "/usr/bin:/bin";
+  for (size_t at = 0; at <= dirs.size();) {
+    size_t end = dirs.find(':', at);
+    if (end == std::string::npos) end = dirs.size();
+    const std::string d = dirs.substr(at, end - at), p = (d.empty() ? "." : d) + "/" + name;
+    if (access(p.c_str(), X_OK) == 0) return absolute(p);
+    at = end + 1;
+  }
+  return name;  // not found: starting it says so
 }
 
 // Runs ARGV (ARGV[0] a path to an executable) on INPUT for TASK, the way WAY says.
@@ -245,7 +310,7 @@ inline Run run(const std::vector<std::string>& argv, const std::string& task, co
   const detail::Child c = {dir.c_str(), way.how == Way::STDIO ? in.c_str() : "/dev/null", out.c_str(), err.c_str(),
                            cargs.data(), (rlim_t)lim.output, pipe_fds[1]};
   const auto t0 = std::chrono::steady_clock::now();
-  const pid_t pid = detail::start(c);
+  const pid_t pid = detail::start(c, lim.own_peak);
   close(pipe_fds[1]);
   int exec_error = 0;
   if (pid > 0 && read(pipe_fds[0], &exec_error, sizeof exec_error) != (ssize_t)sizeof exec_error) exec_error = 0;

@@ -57,37 +57,6 @@ inline const std::vector<std::string>& kinds() {
   return k;
 }
 
-// A C string's spelling of bytes, for one line of a report.
-inline std::string escaped(const std::string& s, size_t cap = 200) {
-  std::string r = "\"";
-  for (size_t i = 0; i < s.size() && i < cap; i++) {
-    const unsigned char c = (unsigned char)s[i];
-    if (c == '\n') r += "\\n";
-    else if (c == '\r') r += "\\r";
-    else if (c == '\t') r += "\\t";
-    else if (c == '\\' || c == '"') r += std::string("\\") + (char)c;
-    else if (c >= 32 && c < 127) r += (char)c;
-    else {
-      char hex[8];
-      std::snprintf(hex, sizeof hex, "\\x%02x", c);
-      r += hex;
-    }
-  }
-  r += "\"";
-  if (s.size() > cap) r += " ... (" + std::to_string(s.size()) + " bytes)";
-  return r;
-}
-
-// An argument as a shell reads it back.
-inline std::string quoted(const std::string& s) {
-  if (!s.empty() && s.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789/._-+=:,@%") ==
-                        std::string::npos)
-    return s;
-  std::string r = "'";
-  for (char c : s) r += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return r + "'";
-}
-
 inline std::string seconds_text(double s) {
   char t[32];
   std::snprintf(t, sizeof t, s < 10 ? "%.2f s" : "%.0f s", s);
@@ -104,15 +73,6 @@ inline std::string run_fault(const Run& r, const Limits& lim, std::string& why) 
   if (r.over_output) return why = "wrote more than the output limit of " + std::to_string(lim.output >> 20) + " MiB", "output-limit";
   if (r.signal) return why = "killed by signal " + std::to_string(r.signal) + " (" + strsignal(r.signal) + ")", "crash";
   return "";
-}
-
-// How a run ended, for a report.
-inline std::string ending(const Run& r) {
-  if (r.timed_out) return "killed at the time limit";
-  if (r.over_memory) return "killed at the memory limit";
-  if (r.over_output) return "stopped at the output limit";
-  if (r.signal) return "killed by signal " + std::to_string(r.signal) + " (" + strsignal(r.signal) + ")";
-  return "exit status " + std::to_string(r.status);
 }
 
 // Our programs' exit contract: status 0 and silence, or status 1 with an
@@ -700,27 +660,6 @@ inline const char* stress_help() {
          "\n"
          "Exit status 0: no difference in the cases run; 1: a difference, printed; 2: a usage error or a\n"
          "program that cannot be started.\n";
-}
-
-// A program named on the command line, as an absolute path: the runs change
-// folder before they start it.
-inline std::string program_path(const std::string& name) {
-  auto absolute = [](const std::string& p) {
-    if (p[0] == '/') return p;
-    char cwd[4096];
-    return std::string(getcwd(cwd, sizeof cwd) ? cwd : ".") + "/" + p;
-  };
-  if (name.find('/') != std::string::npos) return absolute(name);
-  const char* path = std::getenv("PATH");
-  std::string dirs = path ? path : "/usr/bin:/bin";
-  for (size_t at = 0; at <= dirs.size();) {
-    size_t end = dirs.find(':', at);
-    if (end == std::string::npos) end = dirs.size();
-    const std::string d = dirs.substr(at, end - at), p = (d.empty() ? "." : d) + "/" + name;
-    if (access(p.c_str(), X_OK) == 0) return absolute(p);
-    at = end + 1;
-  }
-  return name;  // not found: starting it says so
 }
 
 // Our build of TASK, beside the running stress.
