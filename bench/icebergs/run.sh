@@ -11,7 +11,7 @@ bin=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 dir=$(mktemp -d "${TMPDIR:-/tmp}/icebergs-bench.XXXXXX")
 trap 'rm -rf "$dir"' EXIT
-"$bin/icebergs_gen" 131072 1 >"$dir/icebergs.in"
+"$bin/icebergs_gen" 1 n=131072 shape=bench contract=0 form=plain >"$dir/icebergs.in"
 sh "$here/../agree.sh" icebergs "$dir/icebergs.in" "$bin/icebergs_reference" "$bin/icebergs" "$bin/icebergs_portable"
 "$bin/timeit" icebergs "$dir/icebergs.in" "${RUNS:-41}" reference="$bin/icebergs_reference" x87="$bin/icebergs" \
   portable="$bin/icebergs_portable" read="$bin/icebergs_read"
