@@ -102,7 +102,10 @@ class Writer {
  public:
   Writer(Rng& r, Form f) : rng(r), form(f) {}
   Writer& num(long long v) {
-    in.push(in.size() == 0 ? "" : gap(rng, form, new_line), spell(rng, v, form));
+    // Both draw from the generator, so they are taken in a fixed order: as
+    // arguments of one call, compilers differ in which comes first.
+    const std::string t = spell(rng, v, form);
+    in.push(in.size() == 0 ? "" : gap(rng, form, new_line), t);
     new_line = false;
     return *this;
   }
