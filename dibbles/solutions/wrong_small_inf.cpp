@@ -1,26 +1,27 @@
-// dibbles, wrong: the least costs start from a "cannot be met" of 10^9, below
-// the costs of rows whose values lie far apart, so a least cost above it reads
-// as 10^9 and fits a large budget.
+// dibbles, wrong: "cannot be met" is 10^9, below the least costs of rows whose
+// values lie far apart: a least cost above it never replaces the mark, so it
+// reads as 10^9, and a large budget fits too much.
 // Task-file style: reads dibbles.in, writes dibbles.out.
-// Otherwise right: each interval's least costs merged from its two parts.
+// Otherwise right: a memo over (pivot, quota), since every interval of the
+// decomposition has its own pivot, with a table of the leftmost smallest values.
 #include <algorithm>
 #include <cstdio>
-#include <vector>
 
 const long long INF = 1000000000;
-static int n, k, a[2010];
+static int n, k, a[2010], piv[2010][2010];
+static long long dp[2010][2010];
+static bool done[2010][2010];
 
-static std::vector<long long> costs(int lo, int hi, long long level) {
-  if (lo > hi) return {0};
-  int p = lo;
-  for (int i = lo; i <= hi; i++)
-    if (a[i] < a[p]) p = i;
-  std::vector<long long> l = costs(lo, p - 1, a[p]), r = costs(p + 1, hi, a[p]);
-  std::vector<long long> c(l.size() + r.size(), INF);
-  c[0] = 0;
-  for (size_t x = 0; x < l.size(); x++)
-    for (size_t y = 0; y < r.size(); y++) c[1 + x + y] = std::min(c[1 + x + y], l[x] + r[y] + a[p] - level);
-  return c;
+static long long best(int lo, int hi, int quota, long long level) {
+  if (quota == 0) return 0;
+  if (lo > hi || quota > hi - lo + 1) return INF;
+  const int p = piv[lo][hi];
+  if (done[p][quota]) return dp[p][quota];
+  long long b = INF;
+  for (int left = std::max(0, quota - 1 - (hi - p)); left <= std::min(p - lo, quota - 1); left++)
+    b = std::min(b, best(lo, p - 1, left, a[p]) + best(p + 1, hi, quota - 1 - left, a[p]) + a[p] - level);
+  done[p][quota] = true;
+  return dp[p][quota] = b;
 }
 
 int main() {
@@ -28,9 +29,13 @@ int main() {
   freopen("dibbles.out", "w", stdout);
   scanf("%d %d", &n, &k);
   for (int i = 0; i < n; i++) scanf("%d", &a[i]);
-  std::vector<long long> c = costs(0, n - 1, 0);
+  for (int lo = 0; lo < n; lo++)
+    for (int hi = lo, p = lo; hi < n; hi++) {
+      if (a[hi] < a[p]) p = hi;
+      piv[lo][hi] = p;
+    }
   int answer = 0;
   for (int q = 0; q <= n; q++)
-    if (c[q] <= k) answer = q;
+    if (best(0, n - 1, q, 0) <= k) answer = q;
   printf("%d", answer);
 }
