@@ -6,7 +6,8 @@
 //                    anywhere in 32 bits, from -10^9..10^9; the row as drawn, sorted
 //                    either way, or all equal to its first value (key order=: drawn,
 //                    up, down, equal)
-//   chain            a non-decreasing row with runs of ties: one chain of right parts
+//   chain            a non-decreasing row, often with runs of ties: one chain of
+//                    right parts
 //   decreasing       a strictly decreasing row: one chain of left parts, the longest
 //                    split loops
 //   equal            one value throughout
@@ -127,9 +128,10 @@ inline Row row(kit::Rng& rng, const std::string& shape, const std::string& order
     for (int i = 0; i < n; i++) a[(size_t)i] = top - step * i;
   } else if (shape == "ruler") {
     // position i (from 1) holds base - step * (trailing zeros of i): the
-    // smallest value sits at the largest power of two, halfway
+    // smallest value sits at the largest power of two, halfway; below 2010
+    // there are at most 10 trailing zeros, so ten steps must fit under base
     const bool named = rng.one_in(3);
-    const long long step = named || rng.pick(0, 1) ? 1 : rng.pick(1, 195225786);  // 11 steps fit 2^31
+    const long long step = named || rng.pick(0, 1) ? 1 : rng.pick(1, INT_MAX / 11);
     const long long base = named ? 9 : rng.pick(INT_MIN + step * 10, INT_MAX);
     for (int i = 1; i <= n; i++) {
       int zeros = 0;
