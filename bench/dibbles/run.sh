@@ -1,7 +1,9 @@
 #!/bin/sh
-# Times dibbles on the largest row, 2009 values, in each shape of dibbles_gen,
-# after the reference: the same source with the split loop over every left
-# quota (dibbles_full_split). Beside them the build on small pages
+# Times dibbles on the largest row, 2009 values, in four shapes drawn by the
+# task's generator dibbles_gen (strictly decreasing, non-decreasing with ties,
+# all equal, and random values from -10^9 to 10^9 in no order), after the
+# reference: the same source with the split loop over every left quota
+# (dibbles_full_split). Beside them the build on small pages
 # (dibbles_no_hugepages) shows what the huge pages bring; the kernel's
 # transparent huge page setting is printed first, since it decides that.
 #
@@ -20,7 +22,12 @@ full="full_split=$bin/dibbles_full_split"
 small="no_hugepages=$bin/dibbles_no_hugepages"
 huge="dibbles=$bin/dibbles"
 for shape in decreasing nondecreasing equal random; do
-  "$bin/dibbles_gen" $shape >"$dir/$shape.in"
+  case $shape in
+    nondecreasing) keys="shape=chain" ;;
+    random) keys="shape=random order=drawn" ;;
+    *) keys="shape=$shape" ;;
+  esac
+  "$bin/dibbles_gen" 1 n=2009 form=plain $keys >"$dir/$shape.in"
   if [ $shape = decreasing ]; then
     echo "== $shape row of 2009, against the full split loop, ${FULL_RUNS:-1} run(s)"
     "$bin/timeit" dibbles "$dir/$shape.in" "${FULL_RUNS:-1}" "$full" "$huge"
