@@ -1,6 +1,6 @@
 // brivane_brute: brivane's answer by the game search of task.hpp, read from
 // brivane.in and written to brivane.out as brivane does.
-#include "brivane/task.hpp"
-#include "kit/mains.hpp"
+#include "task.hpp"
+#include "../kit/mains.hpp"
 
 int main(int argc, char** argv) { return kit::brute_main(brivane_kit::task(), argc, argv); }

@@ -30,7 +30,7 @@
 //
 // The naive solver reads the five values as %d does, a value not read being 0
 // as brivane has it. When they describe a game, it plays the whole game on the
-// cells within reach of the hit (a ship of at most 10 cells, on a board of any
+// cells within reach of the hit (a ship of at most 12 cells, on a board of any
 // size; a longer ship is refused on standard error with status 1); when they
 // do not, it applies brivane's steps as they stand, which is all that defines
 // the answer there.
@@ -41,19 +41,21 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
+#include <unordered_map>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "kit/task.hpp"
-#include "kit/tokens.hpp"
+#include "../kit/task.hpp"
+#include "../kit/tokens.hpp"
 
 namespace brivane_kit {
 
-// The longest ship the game search plays: about 0.07 s at 10 cells with the
-// hit far from every edge, and each cell more costs twice as much.
-const long long reach = 10;
+// The longest ship the game search plays: about 0.2 s at 12 cells with the
+// hit far from every edge, and each cell more costs twice as much. Shape short
+// draws ships of at most 10, so that a token such as 12x, which reads as 12,
+// keeps a spoiled input within reach.
+const long long reach = 12, short_ship = 10;
 const long long largest = INT32_MAX;
 
 struct Values {
@@ -75,10 +77,15 @@ inline bool game(const Values& v) {
 // With no position left the game is over; otherwise its value is the least,
 // over the cells not yet shot, of 1 plus the worse of the two answers that
 // some position allows. Only the cells of the positions matter: those within
-// length - 1 of the hit along its row and its column, at most 37 at 10 cells.
+// length - 1 of the hit along its row and its column, at most 45 at 12 cells.
 struct Search {
   std::vector<uint64_t> ship;  // the cells of each position, one bit per cell
-  std::map<std::pair<uint64_t, uint64_t>, int> memo;
+  struct Hash {
+    size_t operator()(const std::pair<uint64_t, uint64_t>& k) const {
+      return (size_t)(k.first * 0x9e3779b97f4a7c15 ^ (k.second + (k.second << 17)));
+    }
+  };
+  std::unordered_map<std::pair<uint64_t, uint64_t>, int, Hash> memo;
 
   // ALIVE: the positions not ruled out and not sunk; SHOT: the cells shot so far.
   int value(uint64_t alive, uint64_t shot) {
@@ -266,7 +273,7 @@ inline Values drawn(kit::Rng& rng, const std::string& shape, long long size) {
   } else {  // short
     board(rng, size, v);
     v.hit_row = spot(rng, v.rows), v.hit_col = spot(rng, v.cols);
-    v.length = rng.size(std::min(std::max(v.rows, v.cols), reach));
+    v.length = rng.size(std::min(std::max(v.rows, v.cols), short_ship));
   }
   return v;
 }
@@ -374,7 +381,7 @@ inline const kit::Task& task() {
       // Five numbers and no records: what follows the fifth is never read.
       5,
       -1,
-      1,
+      0,
       false,
       gen,
       solve,
