@@ -102,7 +102,10 @@ class Writer {
  public:
   Writer(Rng& r, Form f) : rng(r), form(f) {}
   Writer& num(long long v) {
-    in.push(in.size() == 0 ? "" : gap(rng, form, new_line), spell(rng, v, form));
+    // One draw after the other: the order in which a call's arguments are
+    // evaluated differs between compilers, and so would the bytes.
+    const std::string t = spell(rng, v, form);
+    in.push(in.size() == 0 ? "" : gap(rng, form, new_line), t);
     new_line = false;
     return *this;
   }
