@@ -9,8 +9,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 dir=$(mktemp -d "${TMPDIR:-/tmp}/brivane-bench.XXXXXX")
 trap 'rm -rf "$dir"' EXIT
 cp "$here/../../examples/brivane.in" "$dir/example.in"
-"$bin/brivane_gen" padded 64 >"$dir/padded.in"
-"$bin/brivane_gen" trailing 64 >"$dir/trailing.in"
+"$bin/brivane_gen" 1 shape=padded mib=64 >"$dir/padded.in"
+"$bin/brivane_gen" 1 shape=trailing contract=0 mib=64 >"$dir/trailing.in"
 for input in example padded trailing; do
   echo "== $input ($(wc -c <"$dir/$input.in" | tr -d ' ') bytes)"
   "$bin/timeit" brivane "$dir/$input.in" "${RUNS:-15}" reference="$bin/brivane_scanf_reader" brivane="$bin/brivane" \
