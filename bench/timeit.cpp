@@ -1,119 +1,73 @@
-// Times programs side by side the way a judge runs them: each run in a scratch
-// folder holding TASK.in, with no arguments. Prints, for every program, the best
-// and the median wall time over RUNS runs, the input's megabytes (10^6 bytes)
-// per second at the best time, its peak resident memory, and the
-// ratio of the first program's best time to its own: the first program is the
-// baseline, and a ratio above 1 means faster than it.
+// Times programs side by side the way a judge runs them (kit/run.hpp): each
+// run in a scratch folder holding TASK.in, with no arguments. Rounds interleave
+// the programs, so that a slow spell of the machine hits them all alike.
+// Prints, for every program, the best and the median wall time over RUNS runs,
+// the input's megabytes (10^6 bytes) per second at the best time, its peak
+// resident memory, and the ratio of the first program's best time to its own:
+// the first program is the baseline, and a ratio above 1 means faster than it.
+// Every run must end with status 0 and write the same TASK.out as the
+// baseline's first run, so that builds that disagree are never timed.
 //
 // usage: timeit TASK INPUT RUNS LABEL=PROGRAM...
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <string>
 #include <vector>
 
-struct Row { std::string label, program; double best = 0, median = 0; long peak_kib = 0; };
+#include "../kit/run.hpp"
 
-static std::string scratch;  // the scratch folder, removed with all it holds at exit
-
-static void remove_scratch() {
-  if (scratch.empty()) return;
-  if (DIR* d = opendir(scratch.c_str())) {
-    while (const dirent* e = readdir(d))
-      if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
-        std::remove((scratch + "/" + e->d_name).c_str());
-    closedir(d);
-  }
-  rmdir(scratch.c_str());
-}
-
-// "exit status N" or "signal N (NAME)", as a person reads a wait status.
-static std::string how(int ws) {
-  if (WIFEXITED(ws)) return "exit status " + std::to_string(WEXITSTATUS(ws));
-  if (WIFSIGNALED(ws)) return "signal " + std::to_string(WTERMSIG(ws)) + " (" + strsignal(WTERMSIG(ws)) + ")";
-  return "wait status " + std::to_string(ws);
-}
-
-static std::string absolute(const std::string& p) {
-  if (p[0] == '/') return p;
-  char cwd[4096];
-  return std::string(getcwd(cwd, sizeof cwd) ? cwd : ".") + "/" + p;
-}
-
-static void run_once(const std::string& program, const std::string& dir, double& seconds, long& peak_kib) {
-  auto t0 = std::chrono::steady_clock::now();
-  // fork, not posix_spawn as the judge harness does: a child that starts in its
-  // parent's memory reports the parent's peak as its own.
-  pid_t pid = fork();
-  if (pid < 0) { std::perror("fork"); std::exit(2); }
-  if (pid == 0) {
-    int null = open("/dev/null", O_RDWR);
-    if (null < 0 || chdir(dir.c_str()) != 0) _exit(126);
-    dup2(null, 0), dup2(null, 1);
-    execl(program.c_str(), program.c_str(), (char*)nullptr);
-    _exit(127);
-  }
-  int ws = 0;
-  struct rusage ru {};
-  while (wait4(pid, &ws, 0, &ru) < 0) {}
-  seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-  peak_kib = ru.ru_maxrss;
-  if (!WIFEXITED(ws) || WEXITSTATUS(ws) != 0) {
-    std::fprintf(stderr, "timeit: %s failed: %s\n", program.c_str(), how(ws).c_str());
-    std::exit(1);
-  }
-}
+struct Row {
+  std::string label, program;
+  std::vector<double> times;
+  long long peak_kib = 0;
+};
 
 int main(int argc, char** argv) {
-  if (argc < 5) { std::fprintf(stderr, "usage: timeit TASK INPUT RUNS LABEL=PROGRAM...\n"); return 2; }
-  const std::string task = argv[1], input = absolute(argv[2]);
+  if (argc < 5) return std::fprintf(stderr, "usage: timeit TASK INPUT RUNS LABEL=PROGRAM...\n"), 2;
+  const std::string task = argv[1];
+  std::string input;
+  if (!kit::slurp(argv[2], input)) return std::fprintf(stderr, "timeit: cannot read %s\n", argv[2]), 2;
   const int runs = std::max(1, std::atoi(argv[3]));
-  const char* tmp = std::getenv("TMPDIR");
-  std::string dir = std::string(tmp && *tmp ? tmp : "/tmp") + "/timeit.XXXXXX";
-  if (!mkdtemp(&dir[0])) { std::perror("mkdtemp"); return 2; }
-  scratch = dir;
-  std::atexit(remove_scratch);
-  const std::string in = dir + "/" + task + ".in";
-  if (symlink(input.c_str(), in.c_str()) != 0) { std::perror("symlink"); return 2; }
-
   std::vector<Row> rows;
   for (int i = 4; i < argc; i++) {
-    std::string a = argv[i];
-    size_t eq = a.find('=');
-    if (eq == std::string::npos) { std::fprintf(stderr, "timeit: want LABEL=PROGRAM, got %s\n", argv[i]); return 2; }
-    rows.push_back({a.substr(0, eq), absolute(a.substr(eq + 1))});
+    const std::string a = argv[i];
+    const size_t eq = a.find('=');
+    if (eq == std::string::npos) return std::fprintf(stderr, "timeit: want LABEL=PROGRAM, got %s\n", argv[i]), 2;
+    rows.push_back({a.substr(0, eq), kit::program_path(a.substr(eq + 1)), {}, 0});
   }
-  // Rounds interleave the programs, so a slow spell of the machine hits them all alike.
-  std::vector<std::vector<double>> times(rows.size());
-  for (int r = 0; r < runs; r++)
-    for (size_t i = 0; i < rows.size(); i++) {
-      double s;
-      long kib;
-      run_once(rows[i].program, dir, s, kib);
-      times[i].push_back(s);
-      rows[i].peak_kib = std::max(rows[i].peak_kib, kib);
+  kit::Limits lim;
+  lim.seconds = 600, lim.memory = 1LL << 40, lim.own_peak = true;  // timed, not judged
+  std::string answer;
+  int status = 0;
+  for (int r = 0; r < runs && status == 0; r++)
+    for (size_t i = 0; i < rows.size() && status == 0; i++) {
+      const kit::Run run = kit::run({rows[i].program}, task, input, kit::Way(), lim);
+      if (!run.started || run.signal || run.status != 0 || !run.has_out) {
+        std::fprintf(stderr, "timeit: %s: %s\n", rows[i].label.c_str(), run.started ? kit::ending(run).c_str() : run.error.c_str());
+        status = 1;
+      } else if (r == 0 && i == 0) {
+        answer = run.out;
+      } else if (run.out != answer) {
+        std::fprintf(stderr, "timeit: %s answers %s, %s answers %s\n", rows[i].label.c_str(), kit::escaped(run.out).c_str(),
+                     rows[0].label.c_str(), kit::escaped(answer).c_str());
+        status = 1;
+      }
+      rows[i].times.push_back(run.seconds);
+      rows[i].peak_kib = std::max(rows[i].peak_kib, run.peak_kib);
     }
-  for (size_t i = 0; i < rows.size(); i++) {
-    std::sort(times[i].begin(), times[i].end());
-    rows[i].best = times[i][0];
-    rows[i].median = times[i][times[i].size() / 2];
-  }
-  std::printf("%d runs each; ratio = best time of %s / best time of the row (above 1: faster than %s)\n", runs,
-              rows[0].label.c_str(), rows[0].label.c_str());
-  struct stat st {};
-  const double mb = stat(input.c_str(), &st) == 0 ? st.st_size / 1e6 : 0;
+  kit::Scratch::get().remove();
+  if (status) return status;
+  std::printf("%d runs each, all answering %s; ratio = best time of %s / best time of the row (above 1: faster than %s)\n",
+              runs, kit::escaped(answer, 40).c_str(), rows[0].label.c_str(), rows[0].label.c_str());
   std::printf("%-24s %10s %10s %10s %12s %8s\n", "program", "best ms", "median ms", "MB/s", "peak KiB", "ratio");
-  for (const Row& r : rows)
-    std::printf("%-24s %10.2f %10.2f %10.0f %12ld %8.3f\n", r.label.c_str(), r.best * 1e3, r.median * 1e3,
-                mb / r.best, r.peak_kib, rows[0].best / r.best);
+  const double mb = input.size() / 1e6;
+  double base = 0;
+  for (Row& r : rows) {
+    std::sort(r.times.begin(), r.times.end());
+    const double best = r.times[0], median = r.times[r.times.size() / 2];
+    if (base == 0) base = best;
+    std::printf("%-24s %10.2f %10.2f %10.0f %12lld %8.3f\n", r.label.c_str(), best * 1e3, median * 1e3, mb / best,
+                r.peak_kib, base / best);
+  }
   return 0;
 }

@@ -1,0 +1,38 @@
+// stress: checks anyone's solution of one of the four tasks against ours on
+// generated inputs and shrinks a difference to a few lines (stress --help).
+// Each task describes itself in NAME/task.hpp; the loop is kit/stress.hpp.
+#include "../kit/stress.hpp"
+
+#if __has_include("../icebergs/task.hpp")
+#include "../icebergs/task.hpp"
+#define HAVE_ICEBERGS 1
+#endif
+#if __has_include("../dibbles/task.hpp")
+#include "../dibbles/task.hpp"
+#define HAVE_DIBBLES 1
+#endif
+#if __has_include("../brivane/task.hpp")
+#include "../brivane/task.hpp"
+#define HAVE_BRIVANE 1
+#endif
+#if __has_include("../jumps/task.hpp")
+#include "../jumps/task.hpp"
+#define HAVE_JUMPS 1
+#endif
+
+int main(int argc, char** argv) {
+  std::vector<const kit::Task*> tasks;
+#ifdef HAVE_ICEBERGS
+  tasks.push_back(&icebergs_kit::task());
+#endif
+#ifdef HAVE_DIBBLES
+  tasks.push_back(&dibbles_kit::task());
+#endif
+#ifdef HAVE_BRIVANE
+  tasks.push_back(&brivane_kit::task());
+#endif
+#ifdef HAVE_JUMPS
+  tasks.push_back(&jumps_kit::task());
+#endif
+  return kit::stress_main(tasks, argc, argv);
+}
