@@ -12,8 +12,8 @@
 //           -2^31 and other long ones; weights at the 32-bit ends
 //   wide*   any target, starts up to 10^5 jumps below it, on a landing position
 //           or just off, steps of every magnitude, weights over the 32-bit range
-//   dense*  single-digit numbers with one byte of white space after each, 32
-//           numbers in 64 bytes: the fast reader's fullest queue
+//   dense*  single-digit numbers with one or two bytes of white space after
+//           each, up to 32 numbers in 64 bytes: the fast reader's fullest queue
 //   bench   the benchmark's input: target 10^6, starts within 10^5 of 0, steps
 //           within 99 either way, weights within 9999 and one in eight over the
 //           32-bit range
@@ -22,8 +22,8 @@
 //           to 20, + signs), several 64 KiB buffers long: for build against build
 //   buffer  small's jumpers with a run of white space that puts one number
 //           astride the end of the first 64 KiB, or its sign just before it
-// When n= and max= are not given, reader draws 8000 to 12000 jumpers, dense
-// 20000 to 30000, the others up to 10. dense and reader spell their numbers
+// reader and dense draw from the upper third below max=, which is 12000 and
+// 30000 for them when not given (10 for the others, which draw any size up to it). dense and reader spell their numbers
 // their own way, whatever form= says.
 // contract=0 adds what lies outside the contract: steps of 0 at or below the
 // target, starts 2^31 or more below it, numbers after the last triple (after a
@@ -116,12 +116,13 @@ class Out {
   }
 };
 
-// The number of jumpers: n=, else up to max= (or DEFAULT_CAP, drawn from its
-// upper third, when neither is given).
-inline long long jumpers(Rng& rng, const Params& p, long long default_cap = 0) {
+// The number of jumpers: n=, else up to max= (default 10); for a shape with a
+// size of its own, NEAR (its default cap), from the upper third below the cap.
+inline long long jumpers(Rng& rng, const Params& p, long long near = 0) {
   if (p.has("n")) return p.num("n", 0, 0, LARGEST);
-  if (default_cap > 0 && !p.has("max")) return rng.pick(default_cap * 2 / 3, default_cap);
-  return rng.size(kit::cap(p, LARGEST));
+  if (near == 0) return rng.size(kit::cap(p, LARGEST));
+  const long long cap = p.has("max") ? kit::cap(p, LARGEST) : near;
+  return rng.pick(std::max(1LL, cap * 2 / 3), cap);
 }
 
 inline std::string small(Rng& rng, const Params& p, bool open, bool across) {
@@ -225,17 +226,26 @@ inline std::string wide(Rng& rng, const Params& p, bool open) {
   return out.done();
 }
 
-// One byte of white space after each single-digit number: the most numbers a
-// 64-byte block can hold, which fills the fast reader's queue the fastest.
+// Single-digit numbers, mostly one byte of white space after each and now and
+// then two: near the most numbers a 64-byte block can hold, and not always the
+// same count, so that the fast reader's queue fills to every level.
 inline std::string dense(Rng& rng, const Params& p, bool open) {
   const long long target = rng.pick(0, 9), count = jumpers(rng, p, 30000);
-  Out out(rng, kit::Form::plain, open, count);
-  out.head(count, target);
+  const long long stop = open && count > 0 && rng.one_in(4) ? rng.pick(0, count - 1) : -1;  // where it ends early
+  std::string s = std::to_string(count) + " " + std::to_string(target);
+  auto put = [&](long long v, bool new_line) {
+    s += new_line ? (rng.one_in(4) ? " \n" : "\n") : (rng.one_in(4) ? "  " : " ");
+    s += (char)('0' + v);
+  };
   for (long long j = 0; j < count; j++) {
     const long long start = rng.pick(0, 9);
-    out.jumper(start, start > target || open ? rng.pick(0, 9) : rng.pick(1, 9), rng.pick(0, 9));
+    put(start, true);
+    put(start > target || open ? rng.pick(0, 9) : rng.pick(1, 9), false);
+    put(rng.pick(0, 9), false);
+    if (j == stop) s += " " + rng.among(kit::bad_tokens());
   }
-  return out.done();
+  if (open && rng.one_in(4)) s += " 1 1 1";
+  return s + "\n";
 }
 
 inline std::string bench(Rng& rng, const Params& p, bool open) {
@@ -356,12 +366,12 @@ inline const kit::Task& task() {
       {{"small", "positions within 40 of 0, steps within 7, now and then a jumper 2^31 - 1 below", true},
        {"far", "targets at the 32-bit ends, starts 2^31 - 1 below or beyond them, long steps", true},
        {"wide", "any target, starts up to 10^5 jumps below, on a landing or just off, wide weights", true},
-       {"dense", "single digits, 32 numbers in 64 bytes (default n 20000 to 30000)", true},
+       {"dense", "single digits, up to 32 numbers in 64 bytes (default max 30000)", true},
        {"bench", "the benchmark's input: target 10^6, starts within 10^5 of 0, steps within 99", false},
-       {"reader", "several 64 KiB buffers of jumpers spelled every way (default n 8000 to 12000)", false},
+       {"reader", "several 64 KiB buffers of jumpers spelled every way (default max 12000)", false},
        {"buffer", "small's jumpers with one number astride the end of the first 64 KiB", false}},
       {},
-      {1, 3, 6, 12, 30, 100, 1000, 10000, 100000, 3000000},
+      {1, 3, 6, 12, 30, 100, 1000, 10000, 100000, 1000000},
       2,
       0,
       3,
