@@ -102,7 +102,9 @@ class Writer {
  public:
   Writer(Rng& r, Form f) : rng(r), form(f) {}
   Writer& num(long long v) {
-    in.push(in.size() == 0 ? "" : gap(rng, form, new_line), spell(rng, v, form));
+    // Two statements: the order of two draws in one call's arguments is the compiler's.
+    const std::string before = in.size() == 0 ? "" : gap(rng, form, new_line);
+    in.push(before, spell(rng, v, form));
     new_line = false;
     return *this;
   }
