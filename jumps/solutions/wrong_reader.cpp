@@ -15,8 +15,7 @@ static int next() {
 }
 
 int main() {
-  freopen("jumps.in", "r", stdin);
-  freopen("jumps.out", "w", stdout);
+  if (!freopen("jumps.in", "r", stdin) || !freopen("jumps.out", "w", stdout)) return 1;
   const int count = next(), target = next();
   long long total = 0;
   for (int j = 0; j < count && !feof(stdin); j++) {

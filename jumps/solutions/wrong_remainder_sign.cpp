@@ -5,11 +5,10 @@
 #include <cstdlib>
 
 int main() {
-  freopen("jumps.in", "r", stdin);
-  freopen("jumps.out", "w", stdout);
+  if (!freopen("jumps.in", "r", stdin) || !freopen("jumps.out", "w", stdout)) return 1;
   int count = 0, target = 0, start, step, weight;
   long long total = 0;
-  scanf("%d %d", &count, &target);
+  if (scanf("%d %d", &count, &target) != 2) count = 0;
   for (int j = 0; j < count && scanf("%d %d %d", &start, &step, &weight) == 3; j++) {
     const long long s = llabs(step);
     if (start <= target && start % s == target % s) total += weight;
