@@ -10,8 +10,9 @@
 //   far*    targets at the 32-bit ends, around 0 and at -1; starts 2^31 - 1
 //           below them, or a few long jumps below, or beyond; steps of 2^31 - 1,
 //           -2^31 and other long ones; weights at the 32-bit ends
-//   wide*   any target, starts up to 10^5 jumps below it, on a landing position
-//           or just off, steps of every magnitude, weights over the 32-bit range
+//   wide*   any target, starts up to 10^5 jumps below it (10^6 for single-digit
+//           steps), on a landing position or just off, steps of every magnitude,
+//           weights over the 32-bit range
 //   dense*  single-digit numbers with one or two bytes of white space after
 //           each, up to 32 numbers in 64 bytes: the fast reader's fullest queue
 //   bench   the benchmark's input: target 10^6, starts within 10^5 of 0, steps
@@ -210,8 +211,9 @@ inline std::string wide(Rng& rng, const Params& p, bool open) {
       start = target + rng.pick(1, std::min(s, I32MAX - target));
       if (rng.one_in(4)) step = 0;
     } else {
-      // k jumps below the target, k at most 10^5 so that the naive walk stays short.
-      const long long k = rng.size(std::min(100000LL, widest / s) + 1) - 1;
+      // k jumps below the target: at most 10^6 for single-digit steps and 10^5
+      // for the others, so that the naive walk stays within some milliseconds.
+      const long long k = rng.size(std::min(s < 10 ? 1000000LL : 100000LL, widest / s) + 1) - 1;
       start = target - k * s + (k > 0 && s > 1 && rng.pick(0, 1) ? rng.pick(1, s - 1) : 0);
       if (open && rng.one_in(16)) step = 0;
     }
