@@ -23,9 +23,9 @@
 //           to 20, + signs), several 64 KiB buffers long: for build against build
 //   buffer  small's jumpers with a run of white space that puts one number
 //           astride the end of the first 64 KiB, or its sign just before it
-// reader and dense draw from the upper third below max=, which is 12000 and
-// 30000 for them when not given (10 for the others, which draw any size up to it). dense and reader spell their numbers
-// their own way, whatever form= says.
+// The others draw any size up to max= (10 when not given); reader and dense
+// draw from the upper third below it (12000 and 30000 when not given), and
+// spell their numbers their own way, whatever form= says.
 // contract=0 adds what lies outside the contract: steps of 0 at or below the
 // target, starts 2^31 or more below it, numbers after the last triple (after a
 // count of 0 or less too), tokens that end the input, files that end early,
@@ -45,7 +45,7 @@ namespace jumps_kit {
 using kit::Params;
 using kit::Rng;
 
-const long long LARGEST = 10000000;  // 10^7 jumpers, some 170 MB of text
+const long long LARGEST = 10000000;  // 10^7 jumpers: 160 to 300 MB of text, by the form
 const long long I32MIN = INT32_MIN, I32MAX = INT32_MAX;
 const long long WIDEST = I32MAX;  // the widest distance below the target that the contract allows
 
@@ -71,8 +71,9 @@ inline long long wide_weight(Rng& rng) {
 
 // The input goes out through kit::Writer a few thousand jumpers at a time, so
 // that millions of jumpers never live as millions of token strings. Each chunk
-// ends its last line; outside the contract, a chunk may get a token that ends
-// the input or end early, about as often per input as for one of one chunk.
+// ends its last line. Outside the contract a chunk may get a token that ends
+// the input, or the file may end early in it, at odds scaled by the number of
+// chunks: an input of many gets them about as often as an input of one.
 class Out {
   static const long long CHUNK = 4096;
   Rng& rng;
