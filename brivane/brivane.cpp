@@ -7,7 +7,9 @@
 // due plus the misses that the worst position forces (0 to 3), found by a fixed
 // case analysis, not a search: constant time and memory. The analysis is applied
 // as it stands to any five values, also to boards and cells that make no sense;
-// values that cannot be read are 0.
+// values that cannot be read are 0. An input file that cannot be opened or read
+// is refused: one line on standard error with the system's reason, an empty
+// "brivane.out", exit status 1.
 //
 // Checked against a full game search, over every shot order and every answer,
 // on every board up to 7 x 7, every hit cell and every length that fits, and on
@@ -21,7 +23,7 @@
 
 static char buf[1 << 16];
 static size_t len, pos;
-static bool dead;  // a token failed, or there is no input: nothing more is read
+static bool dead;  // a token failed, or the input ended: nothing more is read
 
 static int peek() {
   if (pos == len) {
@@ -73,10 +75,17 @@ static int64_t go(int64_t rows, int64_t cols, int64_t hit_row, int64_t hit_col, 
 }
 
 int main() {
-  dead = !freopen("brivane.in", "r", stdin);  // no input file reads as empty input
+  // The output is created even when the input cannot be opened, so that a
+  // refused run always leaves brivane.out there and empty.
+  const bool bound = freopen("brivane.in", "r", stdin);
+  const int why = errno;
   if (!freopen("brivane.out", "w", stdout)) return fprintf(stderr, "brivane: cannot create brivane.out: %s\n", strerror(errno)), 1;
+  if (!bound) return fprintf(stderr, "brivane: cannot read brivane.in: %s\n", strerror(why)), 1;
   int32_t rows = 0, cols = 0, hit_row = 0, hit_col = 0, ship_length = 0;  // a value not read is 0
   read(rows) && read(cols) && read(hit_row) && read(hit_col) && read(ship_length);
+  // To the reader a failed read is the end of the input; only the error flag
+  // tells them apart. A directory opens on Linux and fails at its first read.
+  if (ferror(stdin)) return fprintf(stderr, "brivane: cannot read brivane.in: %s\n", strerror(errno)), 1;
   printf("%" PRId64 "\n", go(rows, cols, hit_row, hit_col, ship_length));
   if (fflush(stdout) != 0 || ferror(stdout)) return fprintf(stderr, "brivane: cannot write brivane.out: %s\n", strerror(errno)), 1;
   return 0;

@@ -5,7 +5,9 @@
 // position costs its value minus the value of the pivot it was split off from
 // (0 for the pivot of the whole row), and a chosen position needs that pivot
 // chosen too. "dibbles.out" gets the largest quota q in 0..n whose least cost
-// is at most k (0 when none fits), with no line end.
+// is at most k (0 when none fits), with no line end. An input file that cannot
+// be opened or read is refused: one line on standard error with the system's
+// reason, an empty "dibbles.out", exit status 1.
 //
 // Time O(n^2): the leftmost minimum table, then a memoised tree knapsack whose
 // split loop visits only the left quotas that both parts can take, so two
@@ -54,7 +56,7 @@ HUGE_ALIGN static int32_t was[N][N];
 
 static char buf[1 << 16];
 static size_t len, pos;
-static bool dead;  // a token failed, or there is no input: nothing more is read
+static bool dead;  // a token failed, or the input ended: nothing more is read
 
 static int peek() {
   if (pos == len) {
@@ -136,13 +138,21 @@ static int64_t go(int lo, int hi, int quota, int level) {
 }
 
 int main() {
-  dead = !freopen("dibbles.in", "r", stdin);  // no input file reads as empty input
+  // The output is created even when the input cannot be opened, so that a
+  // refused run always leaves dibbles.out there and empty.
+  const bool bound = freopen("dibbles.in", "r", stdin);
+  const int why = errno;
   if (!freopen("dibbles.out", "w", stdout)) return fprintf(stderr, "dibbles: cannot create dibbles.out: %s\n", strerror(errno)), 1;
+  if (!bound) return fprintf(stderr, "dibbles: cannot read dibbles.in: %s\n", strerror(why)), 1;
   if (read(n)) read(k);
   if (n > N - 1) return fprintf(stderr, "dibbles: a row holds at most %d values\n", N - 1), 1;
+  for (int i = 0; i < n; i++) read(a[i]);
+  // To the reader a failed read is the end of the input; only the error flag
+  // tells them apart. A directory opens on Linux and fails at its first read.
+  // Checked before madvise, whose refusal would change errno.
+  if (ferror(stdin)) return fprintf(stderr, "dibbles: cannot read dibbles.in: %s\n", strerror(errno)), 1;
   if (n > 0) {
     ask_huge_pages(n + 1);  // ids and quotas run up to n
-    for (int i = 0; i < n; i++) read(a[i]);
     for (int i = 0; i < n; i++)
       for (int j = i, m = i; j < n; j++) {
         if (a[j] < a[m]) m = j;  // strict: among equal smallest values the leftmost is the pivot

@@ -4,7 +4,9 @@
 //
 // "icebergs.in" holds n, then x and y of each iceberg in order. "icebergs.out"
 // gets that length in fixed notation with 10 decimals, and a newline; for n <= 0
-// it stays empty.
+// it stays empty. An input file that cannot be opened or read is refused: one
+// line on standard error with the system's reason, an empty "icebergs.out",
+// exit status 1.
 //
 // Time O(n): one left-to-right pass over a stack of indices that are each higher
 // than everything after them, so every index is pushed once and popped once
@@ -48,7 +50,7 @@ static double dp[N];
 #ifndef ICEBERGS_OTHER_READER
 static char buf[(1 << 16) + 1];
 static char *p = buf, *end = buf;  // *end is a 0, at which every scan stops
-static bool dead;                  // a token failed, or there is no input: nothing more is read
+static bool dead;                  // a token failed, or the input ended: nothing more is read
 
 // False at the end of the input. Kept out of line, so that the reader's hot
 // path needs fewer registers.
@@ -245,11 +247,19 @@ static double relax(int32_t i, int32_t t) {
 }
 
 int main() {
-  dead = !freopen("icebergs.in", "r", stdin);  // no input file reads as empty input
+  // The output is created even when the input cannot be opened, so that a
+  // refused run always leaves icebergs.out there and empty.
+  const bool bound = freopen("icebergs.in", "r", stdin);
+  const int why = errno;
   if (!freopen("icebergs.out", "w", stdout)) return fprintf(stderr, "icebergs: cannot create icebergs.out: %s\n", strerror(errno)), 1;
+  if (!bound) return fprintf(stderr, "icebergs: cannot read icebergs.in: %s\n", strerror(why)), 1;
   read(n);
   if (n > N) return fprintf(stderr, "icebergs: more than %d icebergs\n", (int)N), 1;
   for (int32_t i = 0; i < n && read(x[i]) && read(y[i]); i++) {}
+  // To the reader a failed read is the end of the input; only the error flag
+  // tells them apart. A directory opens on Linux and fails at its first read.
+  // Checked before the stack is made, whose allocation may change errno.
+  if (ferror(stdin)) return fprintf(stderr, "icebergs: cannot read icebergs.in: %s\n", strerror(errno)), 1;
   if (n > 0) {
     for (int32_t i = 1; i < n; i++) dp[i] = 1e20;  // above every distance, which is below 2^33
     std::vector<int32_t> stack{0};

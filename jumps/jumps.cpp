@@ -3,6 +3,8 @@
 // "jumps.in" holds count and target, then count triples start, step, weight; a
 // jumper lands on start, start + |step|, start + 2|step|, ... "jumps.out" gets
 // the signed 64-bit sum of the weights of those that land on target, and a newline.
+// An input file that cannot be opened or read is refused: one line on standard
+// error with the system's reason, an empty "jumps.out", exit status 1.
 //
 // Time O(size of the input), memory O(1): the input streams through one fixed
 // buffer and each jumper is decided as soon as it is read. The exact reader
@@ -364,13 +366,20 @@ static bool lands(int32_t start, int32_t step, int32_t target) {
 }
 
 int main() {
-  dead = !freopen("jumps.in", "r", stdin);  // no input file reads as empty input
+  // The output is created even when the input cannot be opened, so that a
+  // refused run always leaves jumps.out there and empty.
+  const bool bound = freopen("jumps.in", "r", stdin);
+  const int why = errno;
   if (!freopen("jumps.out", "w", stdout)) return fprintf(stderr, "jumps: cannot create jumps.out: %s\n", strerror(errno)), 1;
+  if (!bound) return fprintf(stderr, "jumps: cannot read jumps.in: %s\n", strerror(why)), 1;
   int32_t count = 0, target = 0, start, step, weight;
   int64_t total = 0;
   if (read(count) && read(target))
     for (int32_t j = 0; j < count && read3(start, step, weight); j++)
       if (lands(start, step, target)) total += weight;
+  // To the reader a failed read is the end of the input; only the error flag
+  // tells them apart. A directory opens on Linux and fails at its first read.
+  if (ferror(stdin)) return fprintf(stderr, "jumps: cannot read jumps.in: %s\n", strerror(errno)), 1;
   printf("%" PRId64 "\n", total);
   if (fflush(stdout) != 0 || ferror(stdout)) return fprintf(stderr, "jumps: cannot write jumps.out: %s\n", strerror(errno)), 1;
   return 0;

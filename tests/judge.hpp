@@ -338,9 +338,10 @@ inline std::string fault(const Run& r, const std::string& expected) {
 }
 
 // What is wrong with validator run R on FILE, an input that the contract
-// allows when VALID; empty when nothing is. Exit status 0 means valid, with the
-// one line "FILE: valid (...)"; 1 means invalid, with lines that each begin
-// "FILE:"; any other status, a crash included, is a fault whatever the input.
+// allows when VALID; empty when nothing is. A verdict is exit status 0, valid,
+// with the one line "FILE: valid (...)", or 1, invalid, with lines that each
+// begin "FILE:". Any other status is a fault whatever the input: 2 (a usage
+// error) and 3 (the file cannot be read) are never verdicts, nor is a crash.
 inline std::string verdict_fault(const Run& r, const std::string& file, bool valid) {
   if (r.timed_out) return "time-out, killed after " + std::to_string(time_limit_s) + " s";
   if (r.status != 0 && r.status != 1) return "exit status " + std::to_string(r.status) + ", neither 0 nor 1";

@@ -8,12 +8,13 @@
 # A row is NAME|INPUT|EXPECTED|STATUS or NAME|INPUT|EXPECTED|STATUS|ARGS. INPUT
 # becomes TASK.in and EXPECTED is the whole output, both printf %b strings (a |
 # is \0174). ARGS, split at blanks, are the validator's arguments; without them
-# it reads TASK.in. A verdict (status 0 or 1) goes to standard output, a file
-# that cannot be read (status 2) to standard error; the other stream must stay
-# empty. CRs are dropped from the output, which holds none of its own (a CR is
-# white space, never part of a token shown), so that the CRLF line ends of a
-# Windows build compare equal. Blank lines and lines that start with # are skipped;
-# a malformed row (a wrong number of fields, a status that is no number) fails.
+# it reads TASK.in. A verdict (status 0 or 1) and --help's text go to standard
+# output, a usage error (status 2) and a file that cannot be read (status 3) to
+# standard error; the other stream must stay empty. CRs are dropped from the
+# output, which holds none of its own (a CR is white space, never part of a
+# token shown), so that the CRLF line ends of a Windows build compare equal.
+# Blank lines and lines that start with # are skipped; a malformed row (a wrong
+# number of fields, a status that is no number) fails.
 set -u
 [ $# -ge 3 ] || { echo "usage: run_validate.sh VALIDATOR TASK TABLE..." >&2; exit 2; }
 prog=$1 task=$2
@@ -39,7 +40,7 @@ validate_row() {
   got=$?
   for f in stdout stderr; do tr -d '\r' <"$root/$f" >"$root/$f.lf" && mv "$root/$f.lf" "$root/$f"; done
   said=$root/stdout quiet=$root/stderr
-  [ "$status" -ne 2 ] || said=$root/stderr quiet=$root/stdout
+  [ "$status" -lt 2 ] || said=$root/stderr quiet=$root/stdout
   why=
   if [ "$got" -ne "$status" ]; then
     why="exit status $got, expected $status"

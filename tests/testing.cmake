@@ -12,7 +12,7 @@ set(TESTS_DIR ${CMAKE_CURRENT_LIST_DIR})
 # eight times as much, and oracles that start thousands took a minute.
 set(CASE_TEST_TIMEOUT 120)
 set(ORACLE_TEST_TIMEOUT 300)
-set(UNWRITABLE_TEST_TIMEOUT 60)
+set(FAILED_IO_TEST_TIMEOUT 60)
 
 # add_case_test(NAME PROGRAM TASK SOURCE...): golden cases from folders and tables,
 # given relative to the calling folder.
@@ -55,21 +55,30 @@ function(add_oracle target source)
   target_include_directories(${target} PRIVATE ${TESTS_DIR})
 endfunction()
 
-# add_unwritable_output_test(NAME PROGRAM TASK INPUT): the output file cannot be
-# created or written, so the run must fail with status 1 and say why.
-function(add_unwritable_output_test name program task input)
-  add_test(NAME ${name} COMMAND sh ${TESTS_DIR}/unwritable_output.sh $<TARGET_FILE:${program}> ${task}
-                                ${CMAKE_CURRENT_SOURCE_DIR}/${input})
-  set_tests_properties(${name} PROPERTIES TIMEOUT ${UNWRITABLE_TEST_TIMEOUT})
+# add_failed_io_tests(PROGRAM TASK INPUT): PROGRAM_unwritable_output, where the
+# output file cannot be created or written, and PROGRAM_read_error, where a read
+# of the input fails in the middle of the file (skipped where strace cannot
+# trace): each run must fail with status 1 and say why.
+function(add_failed_io_tests program task input)
+  foreach(mode IN ITEMS output input)
+    set(name ${program}_unwritable_output)
+    if("${mode}" STREQUAL "input")
+      set(name ${program}_read_error)
+    endif()
+    add_test(NAME ${name} COMMAND sh ${TESTS_DIR}/failed_io.sh $<TARGET_FILE:${program}> ${task}
+                                  ${CMAKE_CURRENT_SOURCE_DIR}/${input} ${mode})
+    set_tests_properties(${name} PROPERTIES TIMEOUT ${FAILED_IO_TEST_TIMEOUT} SKIP_RETURN_CODE 77)
+  endforeach()
 endfunction()
 
 # add_validate_test(TASK): the validator TASK_validate on its table
 # validate.txt in the calling folder, and on the task's worked example, which
-# must be valid.
+# must be valid (status 0; 1 is invalid, 2 a usage error, 3 an unreadable file).
 function(add_validate_test task)
   add_test(NAME ${task}_validate COMMAND sh ${TESTS_DIR}/run_validate.sh $<TARGET_FILE:${task}_validate> ${task}
                                          ${CMAKE_CURRENT_SOURCE_DIR}/validate.txt)
   add_test(NAME ${task}_validate_example COMMAND $<TARGET_FILE:${task}_validate> ${PROJECT_SOURCE_DIR}/examples/${task}.in)
+  set_tests_properties(${task}_validate ${task}_validate_example PROPERTIES TIMEOUT ${CASE_TEST_TIMEOUT})
 endfunction()
 
 # add_compare_test(NAME CHECK FAST EXACT FIRST_SEED COUNT): two builds of one
