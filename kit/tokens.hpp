@@ -189,18 +189,26 @@ class Numbers {
 // between runs of white space. False, with V incomplete, if some token is not.
 inline bool contract_numbers(const std::string& text, std::vector<long long>& v) {
   v.clear();
-  const Input in = Input::parse(text);
-  for (const std::string& t : in.token) {
-    const bool minus = t[0] == '-', sign = minus || t[0] == '+';
-    std::string d = t.substr(sign);
-    if (d.empty() || d.find_first_not_of("0123456789") != std::string::npos) return false;
-    d.erase(0, std::min(d.find_first_not_of('0'), d.size() - 1));
-    if (d.size() > 10) return false;
-    const long long value = minus ? -std::stoll(d) : std::stoll(d);
+  // Straight over the text, with no token strings: inputs of millions of numbers stay cheap.
+  for (size_t at = 0;;) {
+    while (at < text.size() && white(text[at])) at++;
+    if (at == text.size()) return true;
+    size_t end = at;
+    while (end < text.size() && !white(text[end])) end++;
+    const bool minus = text[at] == '-', sign = minus || text[at] == '+';
+    size_t d = at + sign;
+    if (d == end) return false;
+    for (size_t i = d; i < end; i++)
+      if (text[i] < '0' || text[i] > '9') return false;
+    while (d + 1 < end && text[d] == '0') d++;
+    if (end - d > 10) return false;
+    long long value = 0;
+    for (size_t i = d; i < end; i++) value = value * 10 + (text[i] - '0');
+    if (minus) value = -value;
     if (value < INT32_MIN || value > INT32_MAX) return false;
     v.push_back(value);
+    at = end;
   }
-  return true;
 }
 
 }  // namespace kit

@@ -10,8 +10,8 @@ bin=$(cd "${1:?usage: run.sh BIN_DIR}" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/bench-jumps.XXXXXX")
 trap 'rm -rf "$tmp"' EXIT
-"$bin/jumps_gen" 3000000 1 >"$tmp/big.in"
-"$bin/jumps_gen" 10 1 >"$tmp/small.in"
+"$bin/jumps_bench_gen" 3000000 1 >"$tmp/big.in"
+"$bin/jumps_bench_gen" 10 1 >"$tmp/small.in"
 sh "$here/../agree.sh" jumps "$tmp/big.in" "$bin/jumps_scalar" "$bin/jumps" "$bin/jumps_avx2" "$bin/jumps_scanf"
 echo "jumps, 3000000 jumpers, $(wc -c <"$tmp/big.in" | tr -d ' ') bytes:"
 "$bin/timeit" jumps "$tmp/big.in" "${RUNS:-11}" reference="$bin/jumps_scalar" jumps="$bin/jumps" \

@@ -1,0 +1,23 @@
+// Wrong on purpose: the jumpers are kept in a table sized for 200000, with no
+// check, so a larger input writes past its end and the program crashes.
+// Standard input and output.
+#include <cstdio>
+
+struct Jumper {
+  int start, step, weight;
+};
+static Jumper a[200000];
+
+int main() {
+  int count = 0, target = 0, n = 0;
+  if (scanf("%d %d", &count, &target) != 2) count = 0;
+  while (n < count && scanf("%d %d %d", &a[n].start, &a[n].step, &a[n].weight) == 3) n++;
+  long long total = 0;
+  for (int j = 0; j < n; j++) {
+    const long long s = a[j].step < 0 ? -(long long)a[j].step : a[j].step;
+    if (a[j].start <= target && ((long long)target - a[j].start) % (s ? s : 1) == 0 &&
+        (s || a[j].start == target))
+      total += a[j].weight;
+  }
+  printf("%lld\n", total);
+}
