@@ -14,6 +14,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 #include "check.hpp"
@@ -223,7 +224,7 @@ class Shrinker {
   const Config& c;
   const Outcome target;
   const bool keep_valid;
-  std::map<std::string, bool> seen;
+  std::unordered_map<uint64_t, bool> seen;
   std::chrono::steady_clock::time_point deadline;
 
  public:
@@ -240,24 +241,49 @@ class Shrinker {
 
   bool time_left() const { return std::chrono::steady_clock::now() < deadline && !interrupted(); }
 
-  // The first of CANDIDATES that fails as the target does, or -1.
-  int first_failing(const std::vector<std::string>& candidates) {
-    std::vector<int> order;
-    for (size_t i = 0; i < candidates.size(); i++)
-      if (!seen.count(candidates[i]) && (!keep_valid || c.task->valid(candidates[i]))) order.push_back((int)i);
-      else if (seen.count(candidates[i]) && seen[candidates[i]]) return (int)i;
-    for (size_t from = 0; from < order.size() && time_left(); from += (size_t)jobs) {
-      const size_t n = std::min(order.size() - from, (size_t)jobs);
-      std::vector<Outcome> out(n);
-      parallel(jobs, n, [&](size_t k) { out[k] = judge(c, candidates[(size_t)order[from + k]], target.pad); });
-      runs += (int)n;
-      for (size_t k = 0; k < n; k++) {
+  // FNV-1a: what a candidate is remembered by, rather than its whole text.
+  static uint64_t hash(const std::string& text) {
+    uint64_t h = 0xcbf29ce484222325;
+    for (unsigned char ch : text) h = (h ^ ch) * 0x100000001b3;
+    return h;
+  }
+
+  // The first of COUNT candidates, which MAKE(i) builds when its turn comes (a
+  // large input has too many to hold at once), that fails as the target does;
+  // -1 if none does. The one that fails goes to FOUND.
+  template <class Make>
+  long long first_failing(size_t count, Make make, Input& found) {
+    for (size_t i = 0; i < count && time_left();) {
+      std::vector<Input> batch;
+      std::vector<std::string> texts;
+      std::vector<size_t> index;
+      for (; i < count && batch.size() < (size_t)jobs; i++) {
+        Input x = make(i);
+        std::string text = x.text();
+        auto it = seen.find(hash(text));
+        if (it != seen.end()) {
+          if (it->second) return found = x, (long long)i;
+          continue;
+        }
+        if (keep_valid && !c.task->valid(text)) continue;
+        batch.push_back(std::move(x)), texts.push_back(std::move(text)), index.push_back(i);
+      }
+      std::vector<Outcome> out(batch.size());
+      parallel(jobs, batch.size(), [&](size_t k) { out[k] = judge(c, texts[k], target.pad); });
+      runs += (int)batch.size();
+      for (size_t k = 0; k < batch.size(); k++) {
         const bool fails = out[k].same(target);
-        seen[candidates[(size_t)order[from + k]]] = fails;
-        if (fails) return last = out[k], order[from + k];
+        seen[hash(texts[k])] = fails;
+        if (fails) return last = out[k], found = batch[k], (long long)index[k];
       }
     }
     return -1;
+  }
+
+  // Whether X fails as the target does.
+  bool fails(const Input& x) {
+    Input found;
+    return first_failing(1, [&](size_t) { return x; }, found) == 0;
   }
 
   // The count token's new spelling after REMOVED records go, or empty when it is no count.
@@ -273,21 +299,19 @@ class Shrinker {
   bool drop_records(Input& in) {
     const Task& t = *c.task;
     if (t.per_record <= 0 || in.size() <= (size_t)t.head) return false;
+    const size_t head = (size_t)t.head, per = (size_t)t.per_record;
     bool any = false;
-    for (size_t chunk = (in.size() - (size_t)t.head) / (size_t)t.per_record; chunk >= 1 && time_left();) {
-      const size_t records = (in.size() - (size_t)t.head) / (size_t)t.per_record;
-      std::vector<std::string> cand;
-      std::vector<Input> kept;
-      for (size_t at = 0; at + chunk <= records; at += chunk) {
+    for (size_t chunk = (in.size() - head) / per; chunk >= 1 && time_left();) {
+      const size_t records = (in.size() - head) / per;
+      const std::string count = recount(in, (long long)chunk);
+      Input found;
+      const long long k = first_failing(records / chunk, [&](size_t at) {
         Input x = in;
-        x.erase((size_t)t.head + at * (size_t)t.per_record, (size_t)t.head + (at + chunk) * (size_t)t.per_record);
-        const std::string count = recount(in, (long long)chunk);
+        x.erase(head + at * chunk * per, head + (at + 1) * chunk * per);
         if (!count.empty()) x.token[(size_t)t.count_at] = count;
-        cand.push_back(x.text());
-        kept.push_back(x);
-      }
-      const int k = first_failing(cand);
-      if (k >= 0) in = kept[(size_t)k], any = true, chunk = std::min(chunk, std::max<size_t>(1, ((in.size() - (size_t)t.head) / (size_t)t.per_record)));
+        return x;
+      }, found);
+      if (k >= 0) in = found, any = true, chunk = std::min(chunk, std::max<size_t>(1, (in.size() - head) / per));
       else if (chunk == 1) break;
       else chunk /= 2;
     }
@@ -298,17 +322,14 @@ class Shrinker {
   bool drop_tokens(Input& in) {
     bool any = false;
     for (size_t chunk = std::max<size_t>(1, in.size() / 2); chunk >= 1 && in.size() > 0 && time_left();) {
-      std::vector<std::string> cand;
-      std::vector<Input> kept;
-      for (size_t at = 0; at + chunk <= in.size(); at += chunk) {
+      Input found;
+      const long long k = first_failing(in.size() / chunk, [&](size_t at) {
         Input x = in;
-        x.erase(at, at + chunk);
+        x.erase(at * chunk, (at + 1) * chunk);
         if (at == 0 && x.size() > 0) x.gap[0] = in.gap[0];
-        cand.push_back(x.text());
-        kept.push_back(x);
-      }
-      const int k = first_failing(cand);
-      if (k >= 0) in = kept[(size_t)k], any = true, chunk = std::min(chunk, std::max<size_t>(1, in.size() / 2));
+        return x;
+      }, found);
+      if (k >= 0) in = found, any = true, chunk = std::min(chunk, std::max<size_t>(1, in.size() / 2));
       else if (chunk == 1) break;
       else chunk /= 2;
     }
@@ -339,13 +360,13 @@ class Shrinker {
   bool plain_space(Input& in) {
     const Input p = plain(in);
     if (p.text() == in.text()) return false;
-    if (first_failing({p.text()}) == 0) return in = p, true;
+    if (fails(p)) return in = p, true;
     bool any = false;  // the white space matters: make it plain where it does not
     for (size_t i = 0; i <= in.size() && time_left(); i++) {
       Input x = in;
       if (i == in.size()) x.tail = p.tail;
       else x.gap[i] = p.gap[i];
-      if (x.text() != in.text() && first_failing({x.text()}) == 0) in = x, any = true;
+      if (x.text() != in.text() && fails(x)) in = x, any = true;
     }
     return any;
   }
@@ -354,7 +375,7 @@ class Shrinker {
   bool try_token(Input& in, size_t i, const std::string& v) {
     Input x = in;
     x.token[i] = v;
-    if (x.text() == in.text() || first_failing({x.text()}) != 0) return false;
+    if (x.text() == in.text() || !fails(x)) return false;
     in = x;
     return true;
   }
@@ -369,14 +390,24 @@ class Shrinker {
       const std::string v = integer_text(in.token[i]);
       if (v.empty() || v.size() > 18) continue;
       any |= try_token(in, i, v);  // a + sign or leading zeros dropped
+      // Where the spelling matters (a reader that trips on a + sign, say),
+      // the smaller numbers keep it.
+      const std::string& t = in.token[i];
+      const bool plus = t[0] == '+';
+      const size_t digits_at = t[0] == '+' || t[0] == '-', zeros = t.find_first_not_of('0', digits_at) == std::string::npos
+                                                                       ? 0
+                                                                       : t.find_first_not_of('0', digits_at) - digits_at;
+      auto spelled = [&](long long m) {
+        return (m < 0 ? "-" : plus ? "+" : "") + std::string(zeros, '0') + digits_of(m);
+      };
       long long n = std::stoll(v);
-      if (n == 0 || try_token(in, i, "0")) {
+      if (n == 0 || try_token(in, i, spelled(0))) {
         any |= n != 0;
         continue;
       }
       const long long sign = n < 0 ? -1 : 1, mag = n * sign;
       std::vector<long long> round;  // d * 10^e below mag, increasing
-      for (long long e = 1; e <= mag / 1; e *= 10) {
+      for (long long e = 1; e <= mag; e *= 10) {
         for (long long d = 1; d <= 9 && d * e < mag; d++) round.push_back(d * e);
         if (e > mag / 10) break;
       }
@@ -384,19 +415,19 @@ class Shrinker {
       while (lo < hi && time_left()) {
         const size_t mid = (lo + hi) / 2;
         Input x = in;
-        x.token[i] = std::to_string(sign * round[mid]);
-        if (first_failing({x.text()}) == 0) hi = mid;
+        x.token[i] = spelled(sign * round[mid]);
+        if (fails(x)) hi = mid;
         else lo = mid + 1;
       }
       if (hi < round.size()) {
-        in.token[i] = std::to_string(sign * round[hi]), any = true;
+        in.token[i] = spelled(sign * round[hi]), any = true;
       } else {  // the least magnitude that fails, then that rounded up to as few digits as still fail
         long long a = 1, b = mag;
         while (a < b && time_left()) {
           const long long mid = a + (b - a) / 2;
           Input x = in;
-          x.token[i] = std::to_string(sign * mid);
-          if (first_failing({x.text()}) == 0) b = mid;
+          x.token[i] = spelled(sign * mid);
+          if (fails(x)) b = mid;
           else a = mid + 1;
         }
         std::vector<long long> ups;
@@ -404,19 +435,19 @@ class Shrinker {
         std::reverse(ups.begin(), ups.end());  // the fewest digits first
         ups.push_back(b);
         for (long long r : ups)
-          if (r <= mag && (r == mag || try_token(in, i, std::to_string(sign * r)))) {
+          if (r <= mag && (r == mag || try_token(in, i, spelled(sign * r)))) {
             any |= r != mag;
             break;
           }
       }
-      if (n < 0) any |= try_token(in, i, integer_text(in.token[i]).substr(1));  // its magnitude
+      if (n < 0) any |= try_token(in, i, spelled(-std::stoll(integer_text(in.token[i]))));  // its magnitude
     }
     return any;
   }
 
   std::string shrink(const std::string& input) {
     Input in = Input::parse(input);
-    seen[input] = true;
+    seen[hash(input)] = true;
     for (int round = 0, again = 1; again && round < 4 && time_left(); round++) {
       again = drop_records(in);
       again |= drop_tokens(in);
@@ -450,7 +481,10 @@ inline std::string records_text(const Task& t, const std::string& text) {
   const Input in = Input::parse(text);
   std::string s = std::to_string(text.size()) + " bytes, " + std::to_string(in.size()) + " numbers";
   if (t.per_record > 0 && in.size() >= (size_t)t.head)
-    s += ", " + std::to_string((in.size() - (size_t)t.head) / (size_t)t.per_record) + " records";
+  {
+    const size_t records = (in.size() - (size_t)t.head) / (size_t)t.per_record;
+    s += ", " + std::to_string(records) + (records == 1 ? " record" : " records");
+  }
   return s;
 }
 
@@ -614,7 +648,7 @@ inline int stress(const Config& c) {
               f.cap ? (", size up to " + std::to_string(f.cap)).c_str() : "", runs, seconds_text(shrink_took).c_str(),
               records_text(t, shrunk).c_str());
   show_input(shrunk);
-  if (last.why != f.outcome.why) std::printf("  there: %s: %s\n", last.kind.c_str(), last.why.c_str());
+  if (last.why != f.outcome.why) std::printf("  on it: %s: %s\n", last.kind.c_str(), last.why.c_str());
   if (c.mode != Mode::VALIDATE) {
     const std::string ref = c.reference_given ? command_line(c.reference) : t.name + " (ours)";
     std::printf("  %-8s %s: %s, %s\n", "expected", ref.c_str(), escaped(last.expected.out).c_str(), ending(last.expected).c_str());
