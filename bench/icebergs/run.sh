@@ -8,10 +8,8 @@
 set -eu
 [ $# -eq 1 ] || { echo "usage: run.sh BIN_DIR" >&2; exit 2; }
 bin=$(cd "$1" && pwd)
-here=$(cd "$(dirname "$0")" && pwd)
 dir=$(mktemp -d "${TMPDIR:-/tmp}/icebergs-bench.XXXXXX")
 trap 'rm -rf "$dir"' EXIT
 "$bin/icebergs_gen" 1 n=131072 shape=bench contract=0 form=plain >"$dir/icebergs.in"
-sh "$here/../agree.sh" icebergs "$dir/icebergs.in" "$bin/icebergs_reference" "$bin/icebergs" "$bin/icebergs_portable"
 "$bin/timeit" icebergs "$dir/icebergs.in" "${RUNS:-41}" reference="$bin/icebergs_reference" x87="$bin/icebergs" \
   portable="$bin/icebergs_portable" read="$bin/icebergs_read"

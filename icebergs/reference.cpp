@@ -38,4 +38,4 @@ static bool read(int32_t& v) {
 }
 
 #define ICEBERGS_OTHER_READER 1
-#include "../../icebergs/icebergs.cpp"
+#include "icebergs.cpp"
