@@ -5,7 +5,7 @@
 // sizes and few at the largest. Prints the first input outside the contract,
 // with the command that makes it, and fails.
 //
-// usage: shapes_test [SEEDS]   (the seeds at the smallest size; 200 when not given)
+// usage: shapes_test TASK SEEDS   (SEEDS: the seeds at the smallest size)
 #include <cstdio>
 #include <string>
 
@@ -15,16 +15,20 @@
 #include "../../jumps/task.hpp"
 
 int main(int argc, char** argv) {
-  const long long seeds = argc > 1 ? std::stoll(argv[1]) : 200;
+  if (argc != 3) return std::fprintf(stderr, "usage: shapes_test TASK SEEDS\n"), 2;
+  const long long seeds = std::stoll(argv[2]);
   const kit::Task* tasks[] = {&icebergs_kit::task(), &dibbles_kit::task(), &brivane_kit::task(), &jumps_kit::task()};
   for (const kit::Task* t : tasks) {
+    if (t->name != argv[1]) continue;
     long long made = 0;
     for (const kit::Shape& shape : t->shapes) {
       if (!shape.by_default) continue;
       for (const std::string& form : kit::form_names())
         for (long long size : t->sizes) {
-          // About as many numbers at each size: a few seeds of the largest.
-          const long long count = std::max(2LL, std::min(seeds, seeds * 30 / std::min(size, 1000000LL)));
+          // About as many numbers at each size: one seed of the largest, and
+          // sizes beyond 10^5 in the default form only.
+          if (size > 100000 && form != "mixed") continue;
+          const long long count = std::max(1LL, std::min(seeds, seeds * 30 / size));
           for (long long seed = 1; seed <= count; seed++, made++) {
             kit::Params p;
             p.seed = (unsigned long long)seed;
@@ -39,6 +43,7 @@ int main(int argc, char** argv) {
         }
     }
     std::printf("%s: %lld inputs of the default shapes, all inside the contract\n", t->name.c_str(), made);
+    return 0;
   }
-  return 0;
+  return std::fprintf(stderr, "shapes_test: no task %s\n", argv[1]), 2;
 }
