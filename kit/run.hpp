@@ -262,8 +262,9 @@ inline std::string ending(const Run& r) {
 // A program named on the command line, as an absolute path: the runs change
 // folder before they start it.
 inline std::string program_path(const std::string& name) {
-  auto absolute = [](const std::string& p) {
+  auto absolute = [](std::string p) {
     if (p[0] == '/') return p;
+    while (p.compare(0, 2, "./") == 0) p.erase(0, 2);
     char cwd[4096];
     return std::string(getcwd(cwd, sizeof cwd) ? cwd : ".") + "/" + p;
   };
