@@ -20,13 +20,16 @@ namespace compare {
 inline judge::Rng rng(0);  // seeded afresh for each input
 inline int64_t pick(int64_t lo, int64_t hi) { return rng.pick(lo, hi); }
 
+// About one number in odds + 1 takes each of put's unusual forms.
+inline int64_t odds = 40;
+
 // Appends white space and the number v in one of the forms that %d reads
 // alike. Now and then it is one that a fast reader may leave to an exact one: a
 // plus sign, leading zeros, no white space before a minus sign, or a run of
 // white space longer than a 64-byte window.
 inline void put(std::string& s, int64_t v) {
   static const char* const gaps[] = {" ", "\n", "\r\n", "\t", " \v\f\r ", "  "};
-  const int odd = (int)pick(0, 40);
+  const int odd = (int)pick(0, odds);
   if (odd == 0 && v < 0 && !s.empty() && s.back() >= '0' && s.back() <= '9') {
   } else if (pick(0, 200) == 0) {
     s += std::string((size_t)pick(60, 140), pick(0, 1) ? ' ' : '\n');

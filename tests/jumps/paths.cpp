@@ -9,7 +9,22 @@
 using compare::pick;
 using compare::put;
 
+// Single digits one space apart, in half the inputs two between jumpers
+// ("0 1 1  0 1 1  "): numbers as dense as they come, which fill the fast
+// path's queue the fastest.
+static std::string digits() {
+  std::string s = std::to_string(pick(8000, 12000)) + " " + std::to_string(pick(0, 9));
+  for (const bool wide = pick(0, 1); s.size() < 70000; s += wide ? " " : "")
+    for (int k = 0; k < 3; k++) s += " " + std::to_string(pick(0, 9));
+  return s;
+}
+
 static std::string body() {
+  // One input in four is single digits; in one in four, each unusual form
+  // comes once in four numbers.
+  const int64_t kind = pick(0, 3);
+  if (kind == 0) return digits();
+  compare::odds = kind == 1 ? 3 : 40;
   std::string s;
   // Far targets make long starts, and a long number before a short one is what
   // a slot of the fast path must cut apart.
