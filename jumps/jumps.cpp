@@ -6,12 +6,16 @@
 //
 // Time O(size of the input), memory O(1): the input streams through one fixed
 // buffer and each jumper is decided as soon as it is read. The exact reader
-// parses eight digits at a time; on x86-64 CPUs with AVX2 or AVX-512 a fast path
-// finds the numbers of 64 bytes at once and converts four (AVX2) or eight
-// (AVX-512) at a time, leaving whatever is unusual to the exact reader.
+// parses eight digits at a time. On x86-64 CPUs with AVX-512 (VBMI included) or
+// AVX2 a fast path reads ahead into a queue, 64 bytes at a time: the AVX-512 one
+// gathers the digit pairs of each number into one 8-byte slot and converts eight
+// numbers at once, signs and leading zeros of any length included; the AVX2 one
+// converts four at once from 16-byte slots. What is unusual goes to the exact
+// reader, which then goes on alone for a while when that happens often.
 // Checked against a walker that steps through every position from start to the
 // target, on thousands of seeded random inputs, and on hand-made edge cases, for
-// each path; and each fast path against the exact reader on large inputs.
+// each path; and each fast path against the exact reader on large inputs, with
+// unusual forms in most numbers or single digits as dense as they come.
 #include <cerrno>
 #include <cinttypes>
 #include <cstdint>
@@ -34,11 +38,12 @@
 #define JUMPS_SIMD 0
 #endif
 
-// The fast path looks at 64 bytes from any place before the end of the data,
-// and at 8 bytes from any digit among them: the room behind the buffer keeps
-// those loads inside it. What they see past the end is never taken for input.
+// The fast paths look at 64 bytes from one before to one after any place
+// before the end of the data, and at the 16 bytes that end with a digit; the
+// exact reader at 8 bytes from a digit. The room around the buffer keeps those
+// loads inside it. What they see past the end is never taken for input.
 const size_t SIZE = 1 << 16;
-static char room[16 + SIZE + 1 + 64 + 8];  // 16 bytes in front: the fast path also looks back from a digit
+static char room[16 + SIZE + 1 + 64 + 8];  // 16 bytes in front, where the fast paths look back
 static char* const buf = room + 16;
 static char *p = buf, *end = buf;  // *end is a 0, at which every scan stops
 static bool dead;                  // a token failed, or there is no input: nothing more is read
@@ -159,24 +164,28 @@ __attribute__((always_inline)) static inline uint64_t ends(const char* q, uint64
 #define I64(i) {I8(i), I8(i + 8), I8(i + 16), I8(i + 24), I8(i + 32), I8(i + 40), I8(i + 48), I8(i + 56)}
 #define G64(k) {B8(k), B8(k + 1), B8(k + 2), B8(k + 3), B8(k + 4), B8(k + 5), B8(k + 6), B8(k + 7)}
 #define TENS 0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 0, 0, 0, 0, 0, 0
-enum { KINDS, IOTA, BEFORE, SPREAD, TENS_ = SPREAD + 4, B64_, B2, B4, B8_, B16, ZERO, TEN, MARK, LOW7, BACK, W100,
-       W10000, E8, MIN32, MAX32, ROWS };
+enum { KINDS, PLACES, NEGATIVE, SPREAD, TENS_ = SPREAD + 4, B8_, B16, ZERO, B70, B76, MARK, LOW7, BACK, FORCE, HALF,
+       LOW7Q, W100, W10000, E8, TOP, LIVE, ROWS };
 alignas(64) static const unsigned char fast[ROWS][64] = {
-    // KINDS: what a byte below 64 is, by its low six bits: 0x80 a digit; 2 a
-    // digit, white space or a sign; 4 a sign; 8 a minus sign; 16 a zero.
-    {0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 2, 2, 2, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-     2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 6, 0, 14, 0, 0, 0x92, 0x82, 0x82, 0x82, 0x82, 0x82, 0x82, 0x82, 0x82, 0x82,
+    // KINDS: what a byte below 64 is, by its low six bits: 0x80 a digit, 0x40 a
+    // digit, white space or a sign, 0x20 a sign, 0x10 a minus sign, 8 a zero.
+    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0x40, 0x40, 0x40, 0x40, 0x40, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+     0x40, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x60, 0, 0x70, 0, 0, 0xC8, 0xC0, 0xC0, 0xC0, 0xC0, 0xC0, 0xC0, 0xC0, 0xC0, 0xC0,
      0, 0, 0, 0, 0, 0},
-    I64(0), I64(63),  // IOTA; BEFORE: byte i - 1 of two blocks
+    // PLACES, NEGATIVE: byte i of the block as a place in two blocks (64 + i),
+    // and so for a negative number (0x80 more)
+    I64(64), I64(0xC0),
     G64(0), G64(8), G64(16), G64(24),  // SPREAD + g: byte 8k + i holds 8g + k
     {TENS, TENS, TENS, TENS},          // byte i: 10i
-    B64(64), B64(2), B64(4), B64(8), B64(16), B64('0'), B64(10), B64(0x80), B64(0x7F),
-    Q64(0x40, 0x3E, 0x3C, 0x3A, 0x38, 0x36, 0x34, 0x32),  // BACK, byte i: 64 - 2i
-    Q64(1, 100, 1, 100, 1, 100, 1, 100),                  // W100: pairs of bytes
-    Q64(1, 0, 0x10, 0x27, 1, 0, 0x10, 0x27),              // W10000: pairs of 16-bit words, 1 and 10000
-    Q64(0x00, 0x1F, 0x0A, 0xFA, 0, 0, 0, 0),              // E8: 2^32 - 10^8
-    Q64(0, 0, 0, 0x80, 0xFF, 0xFF, 0xFF, 0xFF),           // MIN32: INT32_MIN
-    Q64(0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0)};             // MAX32: UINT32_MAX
+    B64(8), B64(16), B64('0'), B64(0x70), B64(0x76), B64(0x80), B64(0x7F),
+    Q64(0, 0xFE, 0xFC, 0xFA, 0xF8, 0xF6, 0xF4, 0xF2),  // BACK, byte i: -2i
+    Q64(0, 0, 0, 0, 0, 0, 0, 0x81),                    // FORCE
+    Q64(0x80, 0, 0, 0, 0, 0, 0, 0), Q64(0x7F, 0, 0, 0, 0, 0, 0, 0),  // HALF, LOW7Q
+    Q64(1, 100, 1, 100, 1, 100, 1, 100),                // W100: pairs of bytes
+    Q64(1, 0, 0x10, 0x27, 1, 0, 0x10, 0x27),            // W10000: pairs of 16-bit words, 1 and 10000
+    Q64(0x00, 0x1F, 0x0A, 0xFA, 0, 0, 0, 0),            // E8: 2^32 - 10^8
+    Q64(0xFF, 0x8A, 0xD4, 0x02, 21, 0, 0, 0),           // TOP: 2^31 - 1 as w holds it
+    Q64(0, 0, 0, 0, 0, 0, 0, 0x40)};                    // LIVE: 2^62
 #undef B8
 #undef B64
 #undef Q64
@@ -185,39 +194,41 @@ alignas(64) static const unsigned char fast[ROWS][64] = {
 #undef G64
 #undef TENS
 
-typedef const unsigned char (*rows)[64];
-__attribute__((target(AVX512))) static inline __m512i get(rows t, int row) { return _mm512_load_si512(t[row]); }
 
 // Converts numbers 8g to 8g + 7 of a block into out + 8g, given the pairs of
-// the block and of the one before it (see fill_avx512), the bytes where the
-// block's numbers end (at), and in marks bit 8g + k for the sign of number
-// 8g + k and bit 32 + 8g + k when that number counts. A number's slot is the
-// pair at its last digit, the one two bytes before, and so on: its value in
-// base 100, the lowest digits first, up to the first pair marked as an end.
-// False when one has no end among its eight pairs or lies out of range.
+// the block and of the one before it (see fill_avx512), and where the block's
+// numbers end (at): the places of their last digits in the two blocks, 0x80
+// more for a negative number, 0 for none. A number's slot is the pair at its
+// last digit, the one two bytes before, and so on: its value in base 100, the
+// lowest digits first, up to the first pair marked as an end. The eighth pair
+// is always marked, with a value that puts the number out of range: a slot
+// that reaches it holds fourteen significant digits. False when one is out of
+// range. Only vector registers are used: on Zen 4, writing mask registers is
+// what limits this loop.
 template <int g>
-__attribute__((target(AVX512))) static inline bool eight512(rows t, __mmask64 borrow, __m512i was, __m512i cur,
-                                                           __m512i at, __mmask64 marks, int32_t* out) {
+__attribute__((target(AVX512))) static inline bool eight512(const __m512i* r, __m512i was, __m512i cur, __m512i at,
+                                                           int32_t* out) {
   const __mmask64 every = ~UINT64_C(0);
-  const __m512i s = _mm512_permutex2var_epi8(
-      was, _mm512_add_epi8(_mm512_maskz_permutexvar_epi8(every, get(t, SPREAD + g), at), get(t, BACK)), cur);
-  // The pairs up to the first end, with its mark cleared: the borrow of
-  // subtracting 1 from the marks of each slot runs up to the first. One past
-  // the numbers that count may have none; its borrow spoils only the slots
-  // above it.
-  const __mmask64 ends = _mm512_movepi8_mask(s), kept = _kxor_mask64(ends, _kadd_mask64(ends, borrow));
   const __mmask8 all = 0xFF;
-  const __m512i w = _mm512_madd_epi16(
-      _mm512_maddubs_epi16(_mm512_maskz_mov_epi8(kept, _mm512_and_si512(s, get(t, LOW7))), get(t, W100)),
-      get(t, W10000));
+  // Each 64-bit lane: the place of its number in every byte; the top bit is
+  // the sign, the next one tells a number from none.
+  const __m512i place = _mm512_maskz_permutexvar_epi8(every, r[SPREAD + g], at),
+                neg = _mm512_maskz_srai_epi64(all, place, 63),
+                s = _mm512_or_si512(_mm512_permutex2var_epi8(was, _mm512_add_epi8(place, r[BACK]), cur), r[FORCE]);
+  // The pairs up to the first end, with its mark cleared: subtracting from the
+  // marks borrows up to the first.
+  const __m512i ends = _mm512_and_si512(s, r[MARK]),
+                upto = _mm512_or_si512(_mm512_xor_si512(ends, _mm512_sub_epi64(ends, r[HALF])), r[LOW7Q]),
+                w = _mm512_madd_epi16(_mm512_maddubs_epi16(_mm512_ternarylogic_epi64(s, upto, r[LOW7], 0x80), r[W100]),
+                                      r[W10000]);
   // w holds the value of the low eight digits, then of the high ones, in 32
-  // bits each.
-  __m512i v = _mm512_sub_epi64(w, _mm512_maskz_mul_epu32(all, _mm512_maskz_srli_epi64(all, w, 32), get(t, E8)));
-  v = _mm512_mask_sub_epi64(v, (__mmask8)_kshiftri_mask64(marks, 8 * g), _mm512_setzero_si512(), v);
-  const __mmask8 live = (__mmask8)_kshiftri_mask64(marks, 32 + 8 * g),
-                 bad = _mm512_mask_testn_epi64_mask(live, s, get(t, MARK)) |
-                       _mm512_mask_cmpgt_epu64_mask(live, _mm512_sub_epi64(v, get(t, MIN32)), get(t, MAX32));
-  if (!_kortestz_mask8_u8(bad, bad)) return false;
+  // bits each, so that it compares as the number does. The top is one higher
+  // for a negative number, and out of reach for none.
+  const __m512i top = _mm512_sub_epi64(_mm512_add_epi64(r[TOP], _mm512_maskz_andnot_epi64(all, place, r[LIVE])), neg);
+  const __mmask8 outside = _mm512_movepi64_mask(_mm512_sub_epi64(top, w));
+  if (!_kortestz_mask8_u8(outside, outside)) return false;
+  __m512i v = _mm512_sub_epi64(w, _mm512_maskz_mul_epu32(all, _mm512_maskz_srli_epi64(all, w, 32), r[E8]));
+  v = _mm512_sub_epi64(_mm512_xor_si512(v, neg), neg);
   _mm256_storeu_si256((__m256i*)(out + 8 * g), _mm512_maskz_cvtepi64_epi32(all, v));
   return true;
 }
@@ -225,21 +236,21 @@ __attribute__((target(AVX512))) static inline bool eight512(rows t, __mmask64 bo
 // The n numbers of a block into out, eight at a time from number 8g on: how
 // many are converted before eight fail.
 template <int g>
-__attribute__((target(AVX512))) static inline int convert(rows t, __mmask64 borrow, __m512i was, __m512i cur, __m512i at,
-                                                         int n, __mmask64 marks, int32_t* out) {
-  if (!eight512<g>(t, borrow, was, cur, at, marks, out)) return 8 * g;
+__attribute__((target(AVX512))) static inline int convert(const __m512i* r, __m512i was, __m512i cur, __m512i at, int n,
+                                                         int32_t* out) {
+  if (!eight512<g>(r, was, cur, at, out)) return 8 * g;
   if constexpr (g < 3)
-    if (n > 8 * (g + 1)) return convert<g + 1>(t, borrow, was, cur, at, n, marks, out);
+    if (n > 8 * (g + 1)) return convert<g + 1>(r, was, cur, at, n, out);
   return n;
 }
 
 // Queues the numbers that end in the block at q (e, bit i for byte i), given
-// the pairs of the block before (was) and of this one (cur), where they end
-// (at) and their marks (see eight512). False when eight fail: then p is where
-// the exact reader takes over, at the first of them.
-__attribute__((target(AVX512))) static inline bool take(rows t, __mmask64 borrow, __m512i was, __m512i cur, __m512i at,
-                                                       __mmask64 marks, uint64_t e, char* q, int& k, char*& resume) {
-  const int n = __builtin_popcountll(e), done = convert<0>(t, borrow, was, cur, at, n, marks, queue + k);
+// the pairs of the block before (was) and of this one (cur) and where they end
+// (at, see eight512). False when eight fail: then p is where the exact reader
+// takes over, at the first of them.
+__attribute__((target(AVX512))) static inline bool take(const __m512i* r, __m512i was, __m512i cur, __m512i at,
+                                                       uint64_t e, char* q, int& k, char*& resume) {
+  const int n = __builtin_popcountll(e), done = convert<0>(r, was, cur, at, n, queue + k);
   if (done < n) {
     queued = k + done;
     p = done > 0 ? q + __builtin_ctzll(_pdep_u64(UINT64_C(1) << (done - 1), e)) + 1 : resume;
@@ -262,37 +273,41 @@ __attribute__((target(AVX512))) static inline bool take(rows t, __mmask64 borrow
 // exact reader takes over at the first of them; else at the end of the last
 // one queued.
 __attribute__((target(AVX512))) static void fill_avx512() {
-  rows t = fast;
+  const unsigned char(*t)[64] = fast;
   asm("" : "+r"(t));
-  const __mmask64 borrow = _cvtu64_mask64(-UINT64_C(0x0101010101010101));
+  __m512i r[ROWS];
+  for (int i = 0; i < ROWS; i++) r[i] = _mm512_load_si512(t[i]);
+  const __mmask64 every = ~UINT64_C(0);
   // p is never inside a number, so nothing before it counts.
-  __m512i was = get(t, MARK), was_digits = _mm512_setzero_si512();
+  __m512i was = r[MARK];
   uint64_t was_digit = 0, was_minus = 0, was_sig = 0;  // the last byte of the block before
   unsigned char in_neg = 0, in_zeros = 0;             // a negative number, or leading zeros, go on into this block
   // The block before, read but not yet queued.
   __m512i last_was = was, last_cur = was, last_at = was;
-  __mmask64 last_marks = 0;
   uint64_t last_e = 0;
   char *last_q = p, *resume = p;  // just past the last number queued
   int k = queued;
   for (char* q = p;; q += 64) {
-    const __m512i c = _mm512_loadu_si512(q),
-                  kind = _mm512_maskz_permutexvar_epi8(_mm512_cmplt_epu8_mask(c, get(t, B64_)), c, get(t, KINDS));
-    const __mmask64 digit_k = _mm512_movepi8_mask(kind),
-                    next_k = _mm512_cmplt_epu8_mask(_mm512_sub_epi8(_mm512_loadu_si512(q + 1), get(t, ZERO)), get(t, TEN)),
-                    odd_k = _mm512_testn_epi8_mask(kind, get(t, B2)) | _mm512_mask_test_epi8_mask(~next_k, kind, get(t, B4));
-    const uint64_t digit = _cvtmask64_u64(digit_k),
-                   minus = _cvtmask64_u64(_mm512_mask_test_epi8_mask(next_k, kind, get(t, B8_))),
-                   zeros = _cvtmask64_u64(_mm512_test_epi8_mask(kind, get(t, B16)));
-    __mmask64 e_k = digit_k & ~next_k;
-    uint64_t e = _cvtmask64_u64(e_k);
-    const bool odd = !_kortestz_mask64_u8(odd_k, odd_k);
-    if (odd || (uint64_t)(end - 1 - q) < 64) {
+    // What each byte is, in the top bit of a byte: a digit (kind), white space,
+    // a digit or a sign (plain), a sign (sign), no digit in the byte after it
+    // (other), a byte of 64 or more (big, where kind means nothing). Odd bytes
+    // end what the fast path reads.
+    const __m512i c = _mm512_loadu_si512(q), kind = _mm512_maskz_permutexvar_epi8(every, c, r[KINDS]),
+                  plain = _mm512_add_epi8(kind, kind), sign = _mm512_add_epi8(plain, plain),
+                  other = _mm512_adds_epu8(_mm512_sub_epi8(_mm512_loadu_si512(q + 1), r[ZERO]), r[B76]),
+                  big = _mm512_or_si512(c, _mm512_add_epi8(c, c)),
+                  odd = _mm512_ternarylogic_epi64(_mm512_ternarylogic_epi64(plain, big, big, 0xCF), sign, other, 0xF8);
+    const __mmask64 digit_k = _mm512_movepi8_mask(kind), odd_k = _mm512_test_epi8_mask(odd, r[MARK]);
+    const uint64_t digit = _cvtmask64_u64(digit_k), minus = _cvtmask64_u64(_mm512_test_epi8_mask(kind, r[B16])),
+                   zeros = _cvtmask64_u64(_mm512_test_epi8_mask(kind, r[B8_])),
+                   next = digit >> 1 | (uint64_t)((unsigned char)(q[64] - '0') < 10) << 63;
+    uint64_t e = digit & ~next;
+    const bool stop = !_kortestz_mask64_u8(odd_k, odd_k);
+    if (stop || (uint64_t)(end - 1 - q) < 64) {
       const uint64_t o = _cvtmask64_u64(odd_k);
       e &= (o & -o) - 1;
       // A number may go on past the end of the buffer: the exact reader takes it.
       if ((uint64_t)(end - 1 - q) < 64) e &= ~(UINT64_C(1) << (end - 1 - q));
-      e_k = _cvtu64_mask64(e);
     }
     // A carry runs through the digits of a number from its first, when that
     // follows a minus sign, and through the zeros it starts with.
@@ -302,21 +317,24 @@ __attribute__((target(AVX512))) static void fill_avx512() {
     const uint64_t neg = digit & ~sum;
     in_zeros = _addcarry_u64(in_zeros, zeros, first & zeros, &sum);
     const uint64_t sig = digit & ~(zeros & ~sum);
-    const __m512i digits = _mm512_maskz_sub_epi8(digit_k, c, get(t, ZERO)),
-                  cur = _mm512_mask_blend_epi8(
-                      _cvtu64_mask64(sig & (sig << 1 | was_sig)), _mm512_or_si512(digits, get(t, MARK)),
-                      _mm512_add_epi8(digits, _mm512_shuffle_epi8(get(t, TENS_), _mm512_permutex2var_epi8(
-                                                                              was_digits, get(t, BEFORE), digits))));
+    // Ten times the digit before each byte, from the bytes one back; a byte
+    // that is no digit gives 0, and so does the byte before p.
+    const __m512i digits = _mm512_maskz_sub_epi8(digit_k, c, r[ZERO]),
+                  tens = _mm512_shuffle_epi8(
+                      r[TENS_], _mm512_adds_epu8(_mm512_sub_epi8(_mm512_loadu_si512(q - 1), r[ZERO]), r[B70])),
+                  cur = _mm512_mask_blend_epi8(_cvtu64_mask64(sig & (sig << 1 | was_sig)),
+                                               _mm512_or_si512(digits, r[MARK]), _mm512_add_epi8(digits, tens));
     was_digit = digit >> 63, was_minus = minus >> 63, was_sig = sig >> 63;
-    if (last_e && !take(t, borrow, last_was, last_cur, last_at, last_marks, last_e, last_q, k, resume)) return;
+    if (last_e && !take(r, last_was, last_cur, last_at, last_e, last_q, k, resume)) return;
     const int n = __builtin_popcountll(e);
-    last_was = was, last_cur = cur, last_at = _mm512_maskz_compress_epi8(e_k, get(t, IOTA));
-    last_marks = _cvtu64_mask64(_pext_u64(neg, e) | _bzhi_u64(~UINT64_C(0), n) << 32);
+    last_was = was, last_cur = cur;
+    last_at = _mm512_maskz_compress_epi8(_cvtu64_mask64(e),
+                                         _mm512_mask_blend_epi8(_cvtu64_mask64(neg & e), r[PLACES], r[NEGATIVE]));
     last_e = e, last_q = q;
-    was = cur, was_digits = digits;
-    if (odd || k + n > CAP - 32) break;  // a block holds at most 32 numbers
+    was = cur;
+    if (stop || k + n > CAP - 32) break;  // a block holds at most 32 numbers
   }
-  if (last_e && !take(t, borrow, last_was, last_cur, last_at, last_marks, last_e, last_q, k, resume)) return;
+  if (last_e && !take(r, last_was, last_cur, last_at, last_e, last_q, k, resume)) return;
   queued = k;
   p = resume;
 }
