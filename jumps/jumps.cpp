@@ -164,14 +164,15 @@ __attribute__((always_inline)) static inline uint64_t ends(const char* q, uint64
 #define I64(i) {I8(i), I8(i + 8), I8(i + 16), I8(i + 24), I8(i + 32), I8(i + 40), I8(i + 48), I8(i + 56)}
 #define G64(k) {B8(k), B8(k + 1), B8(k + 2), B8(k + 3), B8(k + 4), B8(k + 5), B8(k + 6), B8(k + 7)}
 #define TENS 0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 0, 0, 0, 0, 0, 0
-enum { KINDS, PLACES, NEGATIVE, SPREAD, TENS_ = SPREAD + 4, B8_, B16, ZERO, B70, B76, MARK, LOW7, BACK, FORCE, HALF,
+enum { KINDS, PLACES = KINDS + 2, NEGATIVE, SPREAD, TENS_ = SPREAD + 4, B8_, B16, ZERO, B70, B76, MARK, LOW7, BACK, FORCE, HALF,
        LOW7Q, W100, W10000, E8, TOP, LIVE, ROWS };
 alignas(64) static const unsigned char fast[ROWS][64] = {
-    // KINDS: what a byte below 64 is, by its low six bits: 0x80 a digit, 0x40 a
-    // digit, white space or a sign, 0x20 a sign, 0x10 a minus sign, 8 a zero.
+    // KINDS, two rows: what a byte below 128 is: 0x80 a digit, 0x40 a digit,
+    // white space or a sign, 0x20 a sign, 0x10 a minus sign, 8 a zero.
     {0, 0, 0, 0, 0, 0, 0, 0, 0, 0x40, 0x40, 0x40, 0x40, 0x40, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
      0x40, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x60, 0, 0x70, 0, 0, 0xC8, 0xC0, 0xC0, 0xC0, 0xC0, 0xC0, 0xC0, 0xC0, 0xC0, 0xC0,
      0, 0, 0, 0, 0, 0},
+    {},
     // PLACES, NEGATIVE: byte i of the block as a place in two blocks (64 + i),
     // and so for a negative number (0x80 more)
     I64(64), I64(0xC0),
@@ -194,7 +195,6 @@ alignas(64) static const unsigned char fast[ROWS][64] = {
 #undef G64
 #undef TENS
 
-
 // Converts numbers 8g to 8g + 7 of a block into out + 8g, given the pairs of
 // the block and of the one before it (see fill_avx512), and where the block's
 // numbers end (at): the places of their last digits in the two blocks, 0x80
@@ -203,8 +203,8 @@ alignas(64) static const unsigned char fast[ROWS][64] = {
 // lowest digits first, up to the first pair marked as an end. The eighth pair
 // is always marked, with a value that puts the number out of range: a slot
 // that reaches it holds fourteen significant digits. False when one is out of
-// range. Only vector registers are used: on Zen 4, writing mask registers is
-// what limits this loop.
+// range. One mask register is written, for the branch: on Zen 4, writing mask
+// registers is what limits this loop.
 template <int g>
 __attribute__((target(AVX512))) static inline bool eight512(const __m512i* r, __m512i was, __m512i cur, __m512i at,
                                                            int32_t* out) {
@@ -277,7 +277,6 @@ __attribute__((target(AVX512))) static void fill_avx512() {
   asm("" : "+r"(t));
   __m512i r[ROWS];
   for (int i = 0; i < ROWS; i++) r[i] = _mm512_load_si512(t[i]);
-  const __mmask64 every = ~UINT64_C(0);
   // p is never inside a number, so nothing before it counts.
   __m512i was = r[MARK];
   uint64_t was_digit = 0, was_minus = 0, was_sig = 0;  // the last byte of the block before
@@ -290,13 +289,12 @@ __attribute__((target(AVX512))) static void fill_avx512() {
   for (char* q = p;; q += 64) {
     // What each byte is, in the top bit of a byte: a digit (kind), white space,
     // a digit or a sign (plain), a sign (sign), no digit in the byte after it
-    // (other), a byte of 64 or more (big, where kind means nothing). Odd bytes
-    // end what the fast path reads.
-    const __m512i c = _mm512_loadu_si512(q), kind = _mm512_maskz_permutexvar_epi8(every, c, r[KINDS]),
+    // (other), a byte of 128 or more (c itself, whose kind means nothing). Odd
+    // bytes end what the fast path reads.
+    const __m512i c = _mm512_loadu_si512(q), kind = _mm512_permutex2var_epi8(r[KINDS], c, r[KINDS + 1]),
                   plain = _mm512_add_epi8(kind, kind), sign = _mm512_add_epi8(plain, plain),
                   other = _mm512_adds_epu8(_mm512_sub_epi8(_mm512_loadu_si512(q + 1), r[ZERO]), r[B76]),
-                  big = _mm512_or_si512(c, _mm512_add_epi8(c, c)),
-                  odd = _mm512_ternarylogic_epi64(_mm512_ternarylogic_epi64(plain, big, big, 0xCF), sign, other, 0xF8);
+                  odd = _mm512_ternarylogic_epi64(_mm512_ternarylogic_epi64(plain, c, c, 0xCF), sign, other, 0xF8);
     const __mmask64 digit_k = _mm512_movepi8_mask(kind), odd_k = _mm512_test_epi8_mask(odd, r[MARK]);
     const uint64_t digit = _cvtmask64_u64(digit_k), minus = _cvtmask64_u64(_mm512_test_epi8_mask(kind, r[B16])),
                    zeros = _cvtmask64_u64(_mm512_test_epi8_mask(kind, r[B8_])),
@@ -318,7 +316,8 @@ __attribute__((target(AVX512))) static void fill_avx512() {
     in_zeros = _addcarry_u64(in_zeros, zeros, first & zeros, &sum);
     const uint64_t sig = digit & ~(zeros & ~sum);
     // Ten times the digit before each byte, from the bytes one back; a byte
-    // that is no digit gives 0, and so does the byte before p.
+    // that is no digit gives 0. The pair at p never takes it, since nothing
+    // before p counts.
     const __m512i digits = _mm512_maskz_sub_epi8(digit_k, c, r[ZERO]),
                   tens = _mm512_shuffle_epi8(
                       r[TENS_], _mm512_adds_epu8(_mm512_sub_epi8(_mm512_loadu_si512(q - 1), r[ZERO]), r[B70])),
