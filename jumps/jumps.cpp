@@ -466,12 +466,14 @@ __attribute__((noinline)) static bool more(int want) {
     const int had = queued;
     fill();
     if (queued - had < 16)
-      alone = lag = lag < 4 * CAP ? 2 * lag + 16 : lag;
+      alone = lag = lag < 8 * CAP ? 2 * lag + 16 : lag;
     else
       lag = 0;
   }
-  while (queued < goal && exact(queue[queued])) queued++;
-  return queued >= want;
+  int n = queued;  // a local, which the queue's stores cannot change
+  while (n < goal && exact(queue[n])) n++;
+  queued = n;
+  return n >= want;
 }
 
 // The next integer, and the next three, as the exact reader reads them.
