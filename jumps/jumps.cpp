@@ -33,6 +33,7 @@
 // CPU's features at run time; everything else reads with the exact reader.
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(_WIN32) && !JUMPS_FORCE_SCALAR
 #define JUMPS_SIMD 1
+#include <cpuid.h>
 #include <immintrin.h>
 #else
 #define JUMPS_SIMD 0
@@ -434,17 +435,23 @@ __attribute__((target("avx2,bmi"))) static void fill_avx2() {
   p = resume;
 }
 
-// The best fast path this CPU has, or none.
+// The best fast path this CPU and its system support, or none, asked once
+// there is input. The CPU is asked the two questions that matter: on a virtual
+// machine each costs microseconds, and the compiler's own query, which asks
+// many at every start, made a run on a small input slower than the exact
+// reader alone.
 static void (*pick())() {
-  __builtin_cpu_init();
-  if (!JUMPS_NO_AVX512 && __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
-      __builtin_cpu_supports("avx512dq") && __builtin_cpu_supports("avx512vbmi") && __builtin_cpu_supports("avx512vbmi2") &&
-      __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("popcnt"))
+  unsigned a, b, c, d, lo, hi;
+  if (!__get_cpuid(1, &a, &b, &c, &d) || !(c & bit_OSXSAVE) || !(c & bit_POPCNT)) return nullptr;
+  asm("xgetbv" : "=a"(lo), "=d"(hi) : "c"(0));  // which register states the system saves
+  if ((lo & 6) != 6 || !__get_cpuid_count(7, 0, &a, &b, &c, &d) || !(b & bit_BMI)) return nullptr;
+  if (!JUMPS_NO_AVX512 && (lo & 0xE6) == 0xE6 && (b & bit_AVX512F) && (b & bit_AVX512DQ) && (b & bit_AVX512BW) &&
+      (b & bit_BMI2) && (c & bit_AVX512VBMI) && (c & bit_AVX512VBMI2))
     return fill_avx512;
-  if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi")) return fill_avx2;
-  return nullptr;
+  return b & bit_AVX2 ? fill_avx2 : nullptr;
 }
-static void (*const fill)() = pick();
+static void (*fill)();
+static bool asked;
 #endif
 
 #if JUMPS_SIMD
@@ -458,6 +465,7 @@ __attribute__((noinline)) static bool more(int want) {
   for (int i = taken; i < queued; i++) queue[i - taken] = queue[i];  // at most two
   queued -= taken, taken = 0;
   int goal = want;
+  if (!asked && end != buf) asked = true, fill = pick();
   if (alone > 0) {
     goal = alone < CAP / 2 ? alone : CAP / 2;
     alone -= goal;
