@@ -405,9 +405,42 @@ __attribute__((target("avx2"))) static inline bool four256(const int32_t* at, in
   return true;
 }
 
+// The number whose last digit is at e, for those that four256 leaves: one of
+// more than fifteen digits fits when all but its last ten are zeros. False
+// when it does not fit. It begins after p, or at buf, before which is a 0.
+static bool one(const char* e, int32_t& v) {
+  const uint64_t hi = 0xF0F0F0F0F0F0F0F0, three = 0x3030303030303030;
+  int len = 0;  // digits counted back from e, eight at a time
+  for (int n = 8; n == 8; len += n) {
+    const uint64_t w = __builtin_bswap64(load8(e - len - 7)),
+                   bad = ((w & hi) ^ three) | (((w + 0x0606060606060606) & hi) ^ three);
+    n = bad ? __builtin_ctzll(bad) / 8 : 8;
+  }
+  const bool neg = e[-len] == '-';
+  for (int i = len; i > 10; i -= 8)  // the digits before the last ten, eight at a time from the first
+    if ((load8(e - i + 1) ^ three) & (~UINT64_C(0) >> (8 * (8 - (i - 10 < 8 ? i - 10 : 8))))) return false;
+  const int k = len < 10 ? len : 10;
+  const int64_t x = k > 8 ? (int64_t)value(load8(e - k + 1), k - 8) * 100000000 + value(load8(e - 7), 8)
+                          : value(load8(e - k + 1), k);
+  if (x > INT64_C(2147483647) + neg) return false;
+  v = (int32_t)(neg ? -x : x);
+  return true;
+}
+
+// The n numbers of the slots at buf + at[0..n-1] into the queue one at a time,
+// moving resume past each; false at the first that does not fit.
+static bool each(const int32_t* at, int n, char*& resume) {
+  for (int i = 0; i < n; i++) {
+    if (!one(buf + at[i] + 15, queue[queued])) return false;
+    queued++, resume = buf + at[i] + 16;
+  }
+  return true;
+}
+
 // fill_avx512 with AVX2: the same blocks, but each number is converted from
-// the 16 bytes in the buffer that end with its last digit, four at a time. A
-// number may run from one block into the next.
+// the 16 bytes in the buffer that end with its last digit, four at a time, or
+// one at a time when one of them does not end there. A number may run from one
+// block into the next.
 __attribute__((target("avx2,bmi"))) static void fill_avx2() {
   int32_t at[4 + 64] = {};  // slots waiting, fewer than four before each block
   int waiting = 0;
@@ -421,7 +454,7 @@ __attribute__((target("avx2,bmi"))) static void fill_avx2() {
     for (const int base = (int)(q - buf) - 15; e; e &= e - 1) at[waiting++] = base + __builtin_ctzll(e);
     int k = 0;
     for (; waiting - k >= 4; k += 4) {
-      if (!four256(at + k, 4)) return void(p = resume);
+      if (!four256(at + k, 4) && !each(at + k, 4, resume)) return void(p = resume);
       resume = buf + at[k + 3] + 16;
     }
     _mm_storeu_si128((__m128i*)at, _mm_loadu_si128((const __m128i*)(at + k)));  // the fewer than 4 left
@@ -430,7 +463,7 @@ __attribute__((target("avx2,bmi"))) static void fill_avx2() {
   }
   if (waiting > 0) {
     for (int i = waiting; i < 4; i++) at[i] = at[waiting - 1];
-    if (four256(at, waiting)) resume = buf + at[waiting - 1] + 16;
+    if (four256(at, waiting) || each(at, waiting, resume)) resume = buf + at[waiting - 1] + 16;
   }
   p = resume;
 }
