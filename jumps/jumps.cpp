@@ -10,8 +10,9 @@
 // AVX2 a fast path reads ahead into a queue, 64 bytes at a time: the AVX-512 one
 // gathers the digit pairs of each number into one 8-byte slot and converts eight
 // numbers at once, signs and leading zeros of any length included; the AVX2 one
-// converts four at once from 16-byte slots. What is unusual goes to the exact
-// reader, which then goes on alone for a while when that happens often.
+// converts four at once from 16-byte slots, and a longer number on its own.
+// What is unusual goes to the exact reader, which then goes on alone for a
+// while when that happens often.
 // Checked against a walker that steps through every position from start to the
 // target, on thousands of seeded random inputs, and on hand-made edge cases, for
 // each path; and each fast path against the exact reader on large inputs, with
