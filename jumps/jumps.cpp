@@ -512,8 +512,11 @@ __attribute__((noinline)) static bool more(int want) {
     else
       lag = 0;
   }
+  // Reading ahead stops 64 bytes short of the buffer's end: it reads more of
+  // the file than the exact reader alone would only when a run of white space
+  // longer than that comes first.
   int n = queued;  // a local, which the queue's stores cannot change
-  while (n < goal && exact(queue[n])) n++;
+  while ((n < want || (n < goal && end - p > 64)) && exact(queue[n])) n++;
   queued = n;
   return n >= want;
 }
