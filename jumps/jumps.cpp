@@ -8,12 +8,17 @@
 //
 // Time O(size of the input), memory O(1): the input streams through one fixed
 // buffer and each jumper is decided as soon as it is read. The exact reader
-// parses eight digits at a time; on x86-64 CPUs with AVX2 or AVX-512 a fast path
-// finds the numbers of 64 bytes at once and converts four (AVX2) or eight
-// (AVX-512) at a time, leaving whatever is unusual to the exact reader.
+// parses eight digits at a time. On x86-64 CPUs with AVX-512 (VBMI included) or
+// AVX2 a fast path reads ahead into a queue, 64 bytes at a time: the AVX-512 one
+// gathers the digit pairs of each number into one 8-byte slot and converts eight
+// numbers at once, signs and leading zeros of any length included; the AVX2 one
+// converts four at once from 16-byte slots, and a longer number on its own.
+// What is unusual goes to the exact reader, which then goes on alone for a
+// while when that happens often.
 // Checked against a walker that steps through every position from start to the
 // target, on thousands of seeded random inputs, and on hand-made edge cases, for
-// each path; and each fast path against the exact reader on large inputs.
+// each path; and each fast path against the exact reader on large inputs, with
+// unusual forms in most numbers or single digits as dense as they come.
 #include <cerrno>
 #include <cinttypes>
 #include <cstdint>
@@ -31,16 +36,18 @@
 // CPU's features at run time; everything else reads with the exact reader.
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(_WIN32) && !JUMPS_FORCE_SCALAR
 #define JUMPS_SIMD 1
+#include <cpuid.h>
 #include <immintrin.h>
 #else
 #define JUMPS_SIMD 0
 #endif
 
-// The fast path looks at 64 bytes from any place before the end of the data,
-// and at 8 bytes from any digit among them: the room behind the buffer keeps
-// those loads inside it. What they see past the end is never taken for input.
+// The fast paths look at 64 bytes from one before to one after any place
+// before the end of the data, and at the 16 bytes that end with a digit; the
+// exact reader at 8 bytes from a digit. The room around the buffer keeps those
+// loads inside it. What they see past the end is never taken for input.
 const size_t SIZE = 1 << 16;
-static char room[16 + SIZE + 1 + 64 + 8];  // 16 bytes in front: the fast path also looks back from a digit
+static char room[16 + SIZE + 1 + 64 + 8];  // 16 bytes in front, where the fast paths look back
 static char* const buf = room + 16;
 static char *p = buf, *end = buf;  // *end is a 0, at which every scan stops
 static bool dead;                  // a token failed, or there is no input: nothing more is read
@@ -119,122 +126,232 @@ static bool exact(int32_t& v) {
 
 #if JUMPS_SIMD
 // The fast path reads ahead into a queue, 64 bytes at a time, as long as the
-// bytes are plain: digits, white space, and minus signs before a digit. The
-// rest is left to the exact reader: any other byte, a sign elsewhere, a number
-// of more than ten digits or outside the 32-bit range, and a number that may
-// run on past what the fast path sees: the end of the buffer or the input.
+// bytes are plain: digits, white space, and signs before a digit. The rest is
+// left to the exact reader: any other byte, a sign elsewhere, a number outside
+// the 32-bit range, and a number that may run on past what the fast path sees:
+// the end of the buffer or the input.
 const int CAP = 512;
-static int32_t queue[CAP + 8];  // room for eight stored at once
+static int32_t queue[CAP];
 static int queued, taken;
 
 // The bytes of four 16-byte slots before the first in each that is no digit,
-// given those bytes (bit i for byte i). fit says whether every slot has one
-// among its first eleven bytes, that is, at most ten digits before it; then no
-// borrow crosses from one slot to the next.
+// given those bytes (bit i for byte i). fit says whether every slot has one;
+// then no borrow crosses from one slot to the next.
 static uint64_t lead(uint64_t other, bool& fit) {
-  fit = (((other & 0x07FF07FF07FF07FF) + 0x7FFF7FFF7FFF7FFF) & 0x8000800080008000) == 0x8000800080008000;
+  fit = ((((other & 0x7FFF7FFF7FFF7FFF) + 0x7FFF7FFF7FFF7FFF) | other) & 0x8000800080008000) == 0x8000800080008000;
   return (other - 0x0001000100010001) & ~other;
 }
 
-// Converts eight numbers at once into the queue, the first n of them counting,
-// given the 16-byte slots at buf + at[0..7] that end with their last digits and
-// their signs (bit k for number k). Each slot is turned round so that the digits
-// come first, and those up to the first byte that is no digit are kept. False,
-// with nothing queued, when one of the n is too long or out of range.
-__attribute__((target("avx512f,avx512bw"))) static inline bool eight512(const int32_t* at, int n, uint64_t neg) {
-  const __m512i zero = _mm512_set1_epi8('0'), ten = _mm512_set1_epi8(10),
-                turn = _mm512_set4_epi32(0x00010203, 0x04050607, 0x08090A0B, 0x0C0D0E0F);
-  auto slot = [&](int k) { return _mm_loadu_si128((const __m128i*)(buf + at[k])); };
-  // Numbers 0, 2, 4, 6 go into a and 1, 3, 5, 7 into b, so that packing the
-  // two keeps them in order.
-  __m512i a = _mm512_castsi128_si512(slot(0)), b = _mm512_castsi128_si512(slot(1));
-  a = _mm512_inserti32x4(a, slot(2), 1), b = _mm512_inserti32x4(b, slot(3), 1);
-  a = _mm512_inserti32x4(a, slot(4), 2), b = _mm512_inserti32x4(b, slot(5), 2);
-  a = _mm512_inserti32x4(a, slot(6), 3), b = _mm512_inserti32x4(b, slot(7), 3);
-  a = _mm512_shuffle_epi8(a, turn), b = _mm512_shuffle_epi8(b, turn);
-  bool fit_a, fit_b;
-  const uint64_t ka = lead(~_mm512_cmplt_epu8_mask(_mm512_sub_epi8(a, zero), ten), fit_a),
-                 kb = lead(~_mm512_cmplt_epu8_mask(_mm512_sub_epi8(b, zero), ten), fit_b);
-  // Digits, the lowest first, to groups of two, of four, of eight, then the
-  // 64-bit value.
-  const __m512i two = _mm512_set1_epi16(0x0A01), four = _mm512_set1_epi32(0x00640001),
-                ga = _mm512_madd_epi16(_mm512_maddubs_epi16(_mm512_maskz_sub_epi8(ka, a, zero), two), four),
-                gb = _mm512_madd_epi16(_mm512_maddubs_epi16(_mm512_maskz_sub_epi8(kb, b, zero), two), four),
-                h = _mm512_madd_epi16(_mm512_packus_epi32(ga, gb), _mm512_set1_epi32(0x27100001));
-  // The zero-masking forms, with every lane kept, spare GCC 12 a false warning.
-  const __mmask8 all = 0xFF, live = (__mmask8)(0xFF >> (8 - n));
-  __m512i v = _mm512_add_epi64(_mm512_maskz_mul_epu32(all, _mm512_maskz_srli_epi64(all, h, 32),
-                                                      _mm512_set1_epi64(100000000)),
-                               _mm512_and_si512(h, _mm512_set1_epi64(0xFFFFFFFF)));
-  v = _mm512_mask_sub_epi64(v, (__mmask8)neg, _mm512_setzero_si512(), v);
-  if (!fit_a || !fit_b ||
-      ((_mm512_cmplt_epi64_mask(v, _mm512_set1_epi64(INT32_MIN)) |
-        _mm512_cmpgt_epi64_mask(v, _mm512_set1_epi64(INT32_MAX))) & live))
-    return false;
-  _mm256_storeu_si256((__m256i*)(queue + queued), _mm512_maskz_cvtepi64_epi32(all, v));
-  queued += n;
+// Where the numbers of the 64 bytes at q end, given the masks of its digits,
+// white space and signs (bit i for byte i): the last digits of those that end
+// before the first odd byte, which is one that is no digit, white space or sign
+// before a digit. next gets the bytes followed by a digit, odd the odd bytes. A
+// number may go on past the end of the buffer: that one is left out.
+__attribute__((always_inline)) static inline uint64_t ends(const char* q, uint64_t digit, uint64_t white,
+                                                          uint64_t sign, uint64_t& next, uint64_t& odd) {
+  next = digit >> 1 | (uint64_t)((unsigned char)(q[64] - '0') < 10) << 63;
+  odd = ~(digit | white | (sign & next));
+  uint64_t e = digit & ~next & ((odd & -odd) - 1);
+  if ((uint64_t)(end - 1 - q) < 64) e &= ~(UINT64_C(1) << (end - 1 - q));
+  return e;
+}
+
+#define AVX512 "avx512f,avx512bw,avx512dq,avx512vbmi,avx512vbmi2,bmi,bmi2,popcnt"
+
+// The constants of the AVX-512 path, 64 bytes each, in one table. fill_avx512
+// hides from GCC what it holds: GCC would build a constant that it can see in
+// the loop again from a general register, which costs more than a load.
+#define B8(x) x, x, x, x, x, x, x, x
+#define B64(x) {B8(x), B8(x), B8(x), B8(x), B8(x), B8(x), B8(x), B8(x)}
+#define Q64(...) {__VA_ARGS__, __VA_ARGS__, __VA_ARGS__, __VA_ARGS__, __VA_ARGS__, __VA_ARGS__, __VA_ARGS__, __VA_ARGS__}
+#define I8(i) i, i + 1, i + 2, i + 3, i + 4, i + 5, i + 6, i + 7
+#define I64(i) {I8(i), I8(i + 8), I8(i + 16), I8(i + 24), I8(i + 32), I8(i + 40), I8(i + 48), I8(i + 56)}
+#define G64(k) {B8(k), B8(k + 1), B8(k + 2), B8(k + 3), B8(k + 4), B8(k + 5), B8(k + 6), B8(k + 7)}
+#define TENS 0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 0, 0, 0, 0, 0, 0
+enum { KINDS, PLACES = KINDS + 2, NEGATIVE, SPREAD, TENS_ = SPREAD + 4, B8_, B16, ZERO, B70, B76, MARK, LOW7, BACK, FORCE, HALF,
+       LOW7Q, W100, W10000, E8, TOP, LIVE, ROWS };
+alignas(64) static const unsigned char fast[ROWS][64] = {
+    // KINDS, two rows: what a byte below 128 is: 0x80 a digit, 0x40 a digit,
+    // white space or a sign, 0x20 a sign, 0x10 a minus sign, 8 a zero.
+    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0x40, 0x40, 0x40, 0x40, 0x40, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+     0x40, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x60, 0, 0x70, 0, 0, 0xC8, 0xC0, 0xC0, 0xC0, 0xC0, 0xC0, 0xC0, 0xC0, 0xC0, 0xC0,
+     0, 0, 0, 0, 0, 0},
+    {},
+    // PLACES, NEGATIVE: byte i of the block as a place in two blocks (64 + i),
+    // and so for a negative number (0x80 more)
+    I64(64), I64(0xC0),
+    G64(0), G64(8), G64(16), G64(24),  // SPREAD + g: byte 8k + i holds 8g + k
+    {TENS, TENS, TENS, TENS},          // byte i: 10i
+    B64(8), B64(16), B64('0'), B64(0x70), B64(0x76), B64(0x80), B64(0x7F),
+    Q64(0, 0xFE, 0xFC, 0xFA, 0xF8, 0xF6, 0xF4, 0xF2),  // BACK, byte i: -2i
+    Q64(0, 0, 0, 0, 0, 0, 0, 0x81),                    // FORCE
+    Q64(0x80, 0, 0, 0, 0, 0, 0, 0), Q64(0x7F, 0, 0, 0, 0, 0, 0, 0),  // HALF, LOW7Q
+    Q64(1, 100, 1, 100, 1, 100, 1, 100),                // W100: pairs of bytes
+    Q64(1, 0, 0x10, 0x27, 1, 0, 0x10, 0x27),            // W10000: pairs of 16-bit words, 1 and 10000
+    Q64(0x00, 0x1F, 0x0A, 0xFA, 0, 0, 0, 0),            // E8: 2^32 - 10^8
+    Q64(0xFF, 0x8A, 0xD4, 0x02, 21, 0, 0, 0),           // TOP: 2^31 - 1 as w holds it
+    Q64(0, 0, 0, 0, 0, 0, 0, 0x40)};                    // LIVE: 2^62
+#undef B8
+#undef B64
+#undef Q64
+#undef I8
+#undef I64
+#undef G64
+#undef TENS
+
+// Converts numbers 8g to 8g + 7 of a block into out + 8g, given the pairs of
+// the block and of the one before it (see fill_avx512), and where the block's
+// numbers end (at): the places of their last digits in the two blocks, 0x80
+// more for a negative number, 0 for none. A number's slot is the pair at its
+// last digit, the one two bytes before, and so on: its value in base 100, the
+// lowest digits first, up to the first pair marked as an end. The eighth pair
+// is always marked, with a value that puts the number out of range: a slot
+// that reaches it holds fourteen significant digits. False when one is out of
+// range. One mask register is written, for the branch: on Zen 4, writing mask
+// registers is what limits this loop.
+template <int g>
+__attribute__((target(AVX512))) static inline bool eight512(const __m512i* r, __m512i was, __m512i cur, __m512i at,
+                                                           int32_t* out) {
+  const __mmask64 every = ~UINT64_C(0);
+  const __mmask8 all = 0xFF;
+  // Each 64-bit lane: the place of its number in every byte; the top bit is
+  // the sign, the next one tells a number from none.
+  const __m512i place = _mm512_maskz_permutexvar_epi8(every, r[SPREAD + g], at),
+                neg = _mm512_maskz_srai_epi64(all, place, 63),
+                s = _mm512_or_si512(_mm512_permutex2var_epi8(was, _mm512_add_epi8(place, r[BACK]), cur), r[FORCE]);
+  // The pairs up to the first end, with its mark cleared: subtracting from the
+  // marks borrows up to the first.
+  const __m512i ends = _mm512_and_si512(s, r[MARK]),
+                upto = _mm512_or_si512(_mm512_xor_si512(ends, _mm512_sub_epi64(ends, r[HALF])), r[LOW7Q]),
+                w = _mm512_madd_epi16(_mm512_maddubs_epi16(_mm512_ternarylogic_epi64(s, upto, r[LOW7], 0x80), r[W100]),
+                                      r[W10000]);
+  // w holds the value of the low eight digits, then of the high ones, in 32
+  // bits each, so that it compares as the number does. The top is one higher
+  // for a negative number, and out of reach for none.
+  const __m512i top = _mm512_sub_epi64(_mm512_add_epi64(r[TOP], _mm512_maskz_andnot_epi64(all, place, r[LIVE])), neg);
+  const __mmask8 outside = _mm512_movepi64_mask(_mm512_sub_epi64(top, w));
+  if (!_kortestz_mask8_u8(outside, outside)) return false;
+  __m512i v = _mm512_sub_epi64(w, _mm512_maskz_mul_epu32(all, _mm512_maskz_srli_epi64(all, w, 32), r[E8]));
+  v = _mm512_sub_epi64(_mm512_xor_si512(v, neg), neg);
+  _mm256_storeu_si256((__m256i*)(out + 8 * g), _mm512_maskz_cvtepi64_epi32(all, v));
   return true;
 }
 
-// Reads on from p in blocks of 64 bytes at fixed places, so that finding the
-// numbers of one block never waits for the last; a number may run from one
-// block into the next. Each number is queued once its end is known, through a
-// slot, eight at a time, up to the first byte that is no digit, white space or
-// minus sign before a digit. When eight fail, the exact reader takes over at the
-// first of them; else at the end of the last one queued.
-__attribute__((target("avx512f,avx512bw,bmi2,popcnt"))) static void fill_avx512() {
-  int32_t at[8 + 64 + 16] = {};  // slots waiting, fewer than eight before each block
-  int waiting = 0, begun = 0;     // numbers begun: their signs are the low bits of neg
-  uint64_t neg = 0, was_digit = 0, was_sign = 0;  // the last byte of the block before
-  const __m512i iota = _mm512_set_epi32(15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0);
-  char* resume = p;  // just past the last number queued
+// The n numbers of a block into out, eight at a time from number 8g on: how
+// many are converted before eight fail.
+template <int g>
+__attribute__((target(AVX512))) static inline int convert(const __m512i* r, __m512i was, __m512i cur, __m512i at, int n,
+                                                         int32_t* out) {
+  if (!eight512<g>(r, was, cur, at, out)) return 8 * g;
+  if constexpr (g < 3)
+    if (n > 8 * (g + 1)) return convert<g + 1>(r, was, cur, at, n, out);
+  return n;
+}
+
+// Queues the numbers that end in the block at q (e, bit i for byte i), given
+// the pairs of the block before (was) and of this one (cur) and where they end
+// (at, see eight512). False when eight fail: then p is where the exact reader
+// takes over, at the first of them.
+__attribute__((target(AVX512))) static inline bool take(const __m512i* r, __m512i was, __m512i cur, __m512i at,
+                                                       uint64_t e, char* q, int& k, char*& resume) {
+  const int n = __builtin_popcountll(e), done = convert<0>(r, was, cur, at, n, queue + k);
+  if (done < n) {
+    queued = k + done;
+    p = done > 0 ? q + __builtin_ctzll(_pdep_u64(UINT64_C(1) << (done - 1), e)) + 1 : resume;
+    return false;
+  }
+  k += n;
+  resume = q + 64 - __builtin_clzll(e);
+  return true;
+}
+
+// Reads on from p in blocks of 64 bytes, and queues the numbers that end in
+// each block, up to the first odd byte. Each byte of a block gets the pair
+// that ends there: ten times the digit before plus its own. The pair at a
+// number's first significant digit is marked as an end (0x80), and so is every
+// byte that holds no significant digit (a leading zero holds none), with 0 for
+// its pair. The slots gather the pairs of the block and of the one before,
+// held in registers. Signs and leading zeros are found from masks, with
+// carries from block to block. A block's numbers are converted while the next
+// block is read, so that the two chains of work overlap. When eight fail, the
+// exact reader takes over at the first of them; else at the end of the last
+// one queued.
+__attribute__((target(AVX512))) static void fill_avx512() {
+  const unsigned char(*t)[64] = fast;
+  asm("" : "+r"(t));
+  __m512i r[ROWS];
+  for (int i = 0; i < ROWS; i++) r[i] = _mm512_load_si512(t[i]);
+  // p is never inside a number, so nothing before it counts.
+  __m512i was = r[MARK];
+  uint64_t was_digit = 0, was_minus = 0, was_sig = 0;  // the last byte of the block before
+  unsigned char in_neg = 0, in_zeros = 0;             // a negative number, or leading zeros, go on into this block
+  // The block before, read but not yet queued.
+  __m512i last_was = was, last_cur = was, last_at = was;
+  uint64_t last_e = 0;
+  char *last_q = p, *resume = p;  // just past the last number queued
+  int k = queued;
   for (char* q = p;; q += 64) {
-    const __m512i c = _mm512_loadu_si512(q);
-    const uint64_t digit = _mm512_cmplt_epu8_mask(_mm512_sub_epi8(c, _mm512_set1_epi8('0')), _mm512_set1_epi8(10)),
-                   white = _mm512_cmpeq_epi8_mask(c, _mm512_set1_epi8(' ')) |
-                           _mm512_cmplt_epu8_mask(_mm512_sub_epi8(c, _mm512_set1_epi8('\t')), _mm512_set1_epi8(5)),
-                   next = digit >> 1 | (uint64_t)((unsigned char)(q[64] - '0') < 10) << 63,  // byte i + 1 a digit
-                   sign = _mm512_cmpeq_epi8_mask(c, _mm512_set1_epi8('-')) & next,
-                   odd = ~(digit | sign | white), before = (odd & -odd) - 1,  // the bytes before the first odd one
-                   first = digit & ~(digit << 1 | was_digit) & before;
-    uint64_t ends = digit & ~next & before;
-    // A number may go on past the end of the buffer: the exact reader takes it.
-    if ((uint64_t)(end - 1 - q) < 64) ends &= ~(UINT64_C(1) << (end - 1 - q));
-    neg |= _pext_u64(sign << 1 | was_sign, first) << begun;
-    begun += __builtin_popcountll(first);
-    was_digit = digit >> 63, was_sign = sign >> 63;
-    // The slots of the block's numbers, sixteen bytes at a time.
-    __m512i at_i = _mm512_add_epi32(iota, _mm512_set1_epi32((int)(q - buf) - 15));
-    for (int i = 0; i < 64; i += 16, at_i = _mm512_add_epi32(at_i, _mm512_set1_epi32(16))) {
-      const __mmask16 m = (__mmask16)(ends >> i);
-      _mm512_storeu_si512(at + waiting, _mm512_maskz_compress_epi32(m, at_i));
-      waiting += __builtin_popcount(m);
+    // What each byte is, in the top bit of a byte: a digit (kind), white space,
+    // a digit or a sign (plain), a sign (sign), no digit in the byte after it
+    // (other), a byte of 128 or more (c itself, whose kind means nothing). Odd
+    // bytes end what the fast path reads.
+    const __m512i c = _mm512_loadu_si512(q), kind = _mm512_permutex2var_epi8(r[KINDS], c, r[KINDS + 1]),
+                  plain = _mm512_add_epi8(kind, kind), sign = _mm512_add_epi8(plain, plain),
+                  other = _mm512_adds_epu8(_mm512_sub_epi8(_mm512_loadu_si512(q + 1), r[ZERO]), r[B76]),
+                  odd = _mm512_ternarylogic_epi64(_mm512_ternarylogic_epi64(plain, c, c, 0xCF), sign, other, 0xF8);
+    const __mmask64 digit_k = _mm512_movepi8_mask(kind), odd_k = _mm512_test_epi8_mask(odd, r[MARK]);
+    const uint64_t digit = _cvtmask64_u64(digit_k), minus = _cvtmask64_u64(_mm512_test_epi8_mask(kind, r[B16])),
+                   zeros = _cvtmask64_u64(_mm512_test_epi8_mask(kind, r[B8_])),
+                   next = digit >> 1 | (uint64_t)((unsigned char)(q[64] - '0') < 10) << 63;
+    uint64_t e = digit & ~next;
+    const bool stop = !_kortestz_mask64_u8(odd_k, odd_k);
+    if (stop || (uint64_t)(end - 1 - q) < 64) {
+      const uint64_t o = _cvtmask64_u64(odd_k);
+      e &= (o & -o) - 1;
+      // A number may go on past the end of the buffer: the exact reader takes it.
+      if ((uint64_t)(end - 1 - q) < 64) e &= ~(UINT64_C(1) << (end - 1 - q));
     }
-    int k = 0;
-    for (; waiting - k >= 8; k += 8, neg >>= 8) {
-      if (!eight512(at + k, 8, neg)) return void(p = resume);
-      resume = buf + at[k + 7] + 16;
-    }
-    _mm256_storeu_si256((__m256i*)at, _mm256_loadu_si256((const __m256i*)(at + k)));  // the fewer than 8 left
-    waiting -= k, begun -= k;
-    if (odd || queued + waiting > CAP - 48) break;
+    // A carry runs through the digits of a number from its first, when that
+    // follows a minus sign, and through the zeros it starts with.
+    const uint64_t first = digit & ~(digit << 1 | was_digit);
+    unsigned long long sum;
+    in_neg = _addcarry_u64(in_neg, digit, first & (minus << 1 | was_minus), &sum);
+    const uint64_t neg = digit & ~sum;
+    in_zeros = _addcarry_u64(in_zeros, zeros, first & zeros, &sum);
+    const uint64_t sig = digit & ~(zeros & ~sum);
+    // Ten times the digit before each byte, from the bytes one back; a byte
+    // that is no digit gives 0. The pair at p never takes it, since nothing
+    // before p counts.
+    const __m512i digits = _mm512_maskz_sub_epi8(digit_k, c, r[ZERO]),
+                  tens = _mm512_shuffle_epi8(
+                      r[TENS_], _mm512_adds_epu8(_mm512_sub_epi8(_mm512_loadu_si512(q - 1), r[ZERO]), r[B70])),
+                  cur = _mm512_mask_blend_epi8(_cvtu64_mask64(sig & (sig << 1 | was_sig)),
+                                               _mm512_or_si512(digits, r[MARK]), _mm512_add_epi8(digits, tens));
+    was_digit = digit >> 63, was_minus = minus >> 63, was_sig = sig >> 63;
+    if (last_e && !take(r, last_was, last_cur, last_at, last_e, last_q, k, resume)) return;
+    const int n = __builtin_popcountll(e);
+    last_was = was, last_cur = cur;
+    last_at = _mm512_maskz_compress_epi8(_cvtu64_mask64(e),
+                                         _mm512_mask_blend_epi8(_cvtu64_mask64(neg & e), r[PLACES], r[NEGATIVE]));
+    last_e = e, last_q = q;
+    was = cur;
+    if (stop || k + n > CAP - 32) break;  // a block holds at most 32 numbers
   }
-  if (waiting > 0) {
-    for (int i = waiting; i < 8; i++) at[i] = at[waiting - 1];
-    if (eight512(at, waiting, neg)) resume = buf + at[waiting - 1] + 16;
-  }
+  if (last_e && !take(r, last_was, last_cur, last_at, last_e, last_q, k, resume)) return;
+  queued = k;
   p = resume;
 }
 
-// The masks of 32 bytes at q: digits, white space and minus signs.
+// The masks of 32 bytes at q: digits, white space and signs.
 __attribute__((always_inline, target("avx2"))) static inline void masks32(const char* q, uint64_t& digit,
-                                                                          uint64_t& white, uint64_t& minus) {
+                                                                          uint64_t& white, uint64_t& sign) {
   const __m256i c = _mm256_loadu_si256((const __m256i*)q), d = _mm256_sub_epi8(c, _mm256_set1_epi8('0')),
                 t = _mm256_sub_epi8(c, _mm256_set1_epi8('\t'));
   digit = (uint32_t)_mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_min_epu8(d, _mm256_set1_epi8(9)), d));
   white = (uint32_t)_mm256_movemask_epi8(_mm256_or_si256(
       _mm256_cmpeq_epi8(c, _mm256_set1_epi8(' ')), _mm256_cmpeq_epi8(_mm256_min_epu8(t, _mm256_set1_epi8(4)), t)));
-  minus = (uint32_t)_mm256_movemask_epi8(_mm256_cmpeq_epi8(c, _mm256_set1_epi8('-')));
+  sign = (uint32_t)_mm256_movemask_epi8(
+      _mm256_or_si256(_mm256_cmpeq_epi8(c, _mm256_set1_epi8('-')), _mm256_cmpeq_epi8(c, _mm256_set1_epi8('+'))));
 }
 
 // The slots buf + at[j] and buf + at[k], turned round as eight512 turns them.
@@ -254,8 +371,13 @@ __attribute__((always_inline, target("avx2"))) static inline __m256i bytes(uint3
   return _mm256_cmpeq_epi8(x, bit);
 }
 
-// eight512 with AVX2, four numbers at a time. The sign of each is the byte
-// before its first digit, in its slot.
+// Converts four numbers at once into the queue, the first n of them counting,
+// given the 16-byte slots at buf + at[0..3] that end with their last digits.
+// Each slot is turned round so that the digits come first, and those up to the
+// first byte that is no digit are kept: up to fifteen, which leaves room for
+// leading zeros, since a digit that is not one puts the number out of range.
+// The sign of each is the byte after its digits. False, with nothing queued,
+// when one of the n has no end in its slot or is out of range.
 __attribute__((target("avx2"))) static inline bool four256(const int32_t* at, int n) {
   const __m256i a = pair(at, 0, 2), b = pair(at, 1, 3), zero = _mm256_set1_epi8('0'), nine = _mm256_set1_epi8(9),
                 da = _mm256_sub_epi8(a, zero), db = _mm256_sub_epi8(b, zero);
@@ -286,24 +408,56 @@ __attribute__((target("avx2"))) static inline bool four256(const int32_t* at, in
   return true;
 }
 
-// fill_avx512 with AVX2: the same blocks, the slots four at a time.
+// The number whose last digit is at e, for those that four256 leaves: one of
+// more than fifteen digits fits when all but its last ten are zeros. False
+// when it does not fit. It begins after p, or at buf, before which is a 0.
+static bool one(const char* e, int32_t& v) {
+  const uint64_t hi = 0xF0F0F0F0F0F0F0F0, three = 0x3030303030303030;
+  int len = 0;  // digits counted back from e, eight at a time
+  for (int n = 8; n == 8; len += n) {
+    const uint64_t w = __builtin_bswap64(load8(e - len - 7)),
+                   bad = ((w & hi) ^ three) | (((w + 0x0606060606060606) & hi) ^ three);
+    n = bad ? __builtin_ctzll(bad) / 8 : 8;
+  }
+  const bool neg = e[-len] == '-';
+  for (int i = len; i > 10; i -= 8)  // the digits before the last ten, eight at a time from the first
+    if ((load8(e - i + 1) ^ three) & (~UINT64_C(0) >> (8 * (8 - (i - 10 < 8 ? i - 10 : 8))))) return false;
+  const int k = len < 10 ? len : 10;
+  const int64_t x = k > 8 ? (int64_t)value(load8(e - k + 1), k - 8) * 100000000 + value(load8(e - 7), 8)
+                          : value(load8(e - k + 1), k);
+  if (x > INT64_C(2147483647) + neg) return false;
+  v = (int32_t)(neg ? -x : x);
+  return true;
+}
+
+// The n numbers of the slots at buf + at[0..n-1] into the queue one at a time,
+// moving resume past each; false at the first that does not fit.
+static bool each(const int32_t* at, int n, char*& resume) {
+  for (int i = 0; i < n; i++) {
+    if (!one(buf + at[i] + 15, queue[queued])) return false;
+    queued++, resume = buf + at[i] + 16;
+  }
+  return true;
+}
+
+// fill_avx512 with AVX2: the same blocks, but each number is converted from
+// the 16 bytes in the buffer that end with its last digit, four at a time, or
+// one at a time when one of them does not end there. A number may run from one
+// block into the next.
 __attribute__((target("avx2,bmi"))) static void fill_avx2() {
   int32_t at[4 + 64] = {};  // slots waiting, fewer than four before each block
   int waiting = 0;
   char* resume = p;  // just past the last number queued
   for (char* q = p;; q += 64) {
-    uint64_t digit, white, minus, d, w, m;
-    masks32(q, digit, white, minus);
+    uint64_t digit, white, sign, d, w, m, next, odd;
+    masks32(q, digit, white, sign);
     masks32(q + 32, d, w, m);
-    digit |= d << 32, white |= w << 32, minus |= m << 32;
-    const uint64_t next = digit >> 1 | (uint64_t)((unsigned char)(q[64] - '0') < 10) << 63,
-                   odd = ~(digit | (minus & next) | white), before = (odd & -odd) - 1;
-    uint64_t ends = digit & ~next & before;
-    if ((uint64_t)(end - 1 - q) < 64) ends &= ~(UINT64_C(1) << (end - 1 - q));
-    for (const int base = (int)(q - buf) - 15; ends; ends &= ends - 1) at[waiting++] = base + __builtin_ctzll(ends);
+    digit |= d << 32, white |= w << 32, sign |= m << 32;
+    uint64_t e = ends(q, digit, white, sign, next, odd);
+    for (const int base = (int)(q - buf) - 15; e; e &= e - 1) at[waiting++] = base + __builtin_ctzll(e);
     int k = 0;
     for (; waiting - k >= 4; k += 4) {
-      if (!four256(at + k, 4)) return void(p = resume);
+      if (!four256(at + k, 4) && !each(at + k, 4, resume)) return void(p = resume);
       resume = buf + at[k + 3] + 16;
     }
     _mm_storeu_si128((__m128i*)at, _mm_loadu_si128((const __m128i*)(at + k)));  // the fewer than 4 left
@@ -312,33 +466,61 @@ __attribute__((target("avx2,bmi"))) static void fill_avx2() {
   }
   if (waiting > 0) {
     for (int i = waiting; i < 4; i++) at[i] = at[waiting - 1];
-    if (four256(at, waiting)) resume = buf + at[waiting - 1] + 16;
+    if (four256(at, waiting) || each(at, waiting, resume)) resume = buf + at[waiting - 1] + 16;
   }
   p = resume;
 }
 
-// The best fast path this CPU has, or none.
+// The best fast path this CPU and its system support, or none, asked once
+// there is input. The CPU is asked the two questions that matter: on a virtual
+// machine each costs microseconds, and the compiler's own query, which asks
+// many at every start, made a run on a small input slower than the exact
+// reader alone.
 static void (*pick())() {
-  __builtin_cpu_init();
-  if (!JUMPS_NO_AVX512 && __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
-      __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("popcnt"))
+  unsigned a, b, c, d, lo, hi;
+  if (!__get_cpuid(1, &a, &b, &c, &d) || !(c & bit_OSXSAVE) || !(c & bit_POPCNT)) return nullptr;
+  asm("xgetbv" : "=a"(lo), "=d"(hi) : "c"(0));  // which register states the system saves
+  if ((lo & 6) != 6 || !__get_cpuid_count(7, 0, &a, &b, &c, &d) || !(b & bit_BMI)) return nullptr;
+  if (!JUMPS_NO_AVX512 && (lo & 0xE6) == 0xE6 && (b & bit_AVX512F) && (b & bit_AVX512DQ) && (b & bit_AVX512BW) &&
+      (b & bit_BMI2) && (c & bit_AVX512VBMI) && (c & bit_AVX512VBMI2))
     return fill_avx512;
-  if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi")) return fill_avx2;
-  return nullptr;
+  return b & bit_AVX2 ? fill_avx2 : nullptr;
 }
-static void (*const fill)() = pick();
+static void (*fill)();
+static bool asked;
 #endif
 
 #if JUMPS_SIMD
 // Makes the queue hold at least want numbers, those left first, then what the
 // fast path reads, then what the exact reader reads; false when the input
-// ends before.
+// ends before. A fast path that hands back after a few numbers costs more than
+// it saves, so then the exact reader goes on alone for a while: for longer
+// each time that happens again in a row, and reading ahead into the queue.
+static int lag, alone;  // numbers the exact reader reads alone: the next time, and still now
 __attribute__((noinline)) static bool more(int want) {
   for (int i = taken; i < queued; i++) queue[i - taken] = queue[i];  // at most two
   queued -= taken, taken = 0;
-  if (fill && !dead) fill();
-  while (queued < want && exact(queue[queued])) queued++;
-  return queued >= want;
+  int goal = want;
+  if (!asked && end != buf) asked = true, fill = pick();
+  if (alone > 0) {
+    goal = alone < CAP / 2 ? alone : CAP / 2;
+    alone -= goal;
+    if (goal < want) goal = want;
+  } else if (fill && !dead) {
+    const int had = queued;
+    fill();
+    if (queued - had < 16)
+      alone = lag = lag < 8 * CAP ? 2 * lag + 16 : lag;
+    else
+      lag = 0;
+  }
+  // Reading ahead stops 64 bytes short of the buffer's end: it reads more of
+  // the file than the exact reader alone would only when a run of white space
+  // longer than that comes first.
+  int n = queued;  // a local, which the queue's stores cannot change
+  while ((n < want || (n < goal && end - p > 64)) && exact(queue[n])) n++;
+  queued = n;
+  return n >= want;
 }
 
 // The next integer, and the next three, as the exact reader reads them.

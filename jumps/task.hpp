@@ -20,7 +20,8 @@
 //           32-bit range
 //   reader  jumpers with exact long starts, steps up to 10^5 and wide weights,
 //           spelled every way %d reads (runs of 60 to 140 blanks, leading zeros
-//           to 20, + signs), several 64 KiB buffers long: for build against build
+//           to 20, + signs; in one input in three most numbers so), several
+//           64 KiB buffers long: for build against build
 //   buffer  small's jumpers with a run of white space that puts one number
 //           astride the end of the first 64 KiB, or its sign just before it
 // The others draw any size up to max= (10 when not given); reader and dense
@@ -264,13 +265,13 @@ inline std::string bench(Rng& rng, const Params& p, bool open) {
   return out.done();
 }
 
-// White space and V, in one of the forms that %d reads alike; now and then one
-// that a fast reader may leave to the exact one: a + sign, leading zeros, a run
-// of white space longer than a 64-byte window, or (contract=0) no white space
-// between a digit and a minus sign.
-inline void put(Rng& rng, std::string& s, long long v, bool open) {
+// White space and V, in one of the forms that %d reads alike; about one time in
+// ODDS + 1 each of those that a fast reader may find unusual: a + sign, leading
+// zeros, or (contract=0) no white space between a digit and a minus sign; and
+// now and then a run of white space longer than a 64-byte window.
+inline void put(Rng& rng, std::string& s, long long v, bool open, long long odds) {
   static const std::vector<std::string> gaps = {" ", "\n", "\r\n", "\t", " \v\f\r ", "  "};
-  const long long odd = rng.pick(0, 40);
+  const long long odd = rng.pick(0, odds);
   if (odd == 0 && open && v < 0 && !s.empty() && s.back() >= '0' && s.back() <= '9') {
   } else if (rng.one_in(200)) {
     const size_t run = (size_t)rng.pick(60, 140);
@@ -292,20 +293,22 @@ inline std::string reader(Rng& rng, const Params& p, bool open) {
   const long long sign = rng.pick(0, 1) ? 1 : -1, target = sign * rng.pick(0, 2 * tens[rng.pick(0, 9)]);
   const long long count = jumpers(rng, p, 12000);
   const long long stop = open && count > 0 && rng.one_in(4) ? rng.pick(0, count - 1) : -1;  // where it ends early
+  // One input in three has an unusual form in most of its numbers, the rest one now and then.
+  const long long odds = rng.one_in(3) ? 3 : 40;
   std::string s;
-  put(rng, s, count, open);
-  put(rng, s, target, open);
+  auto put = [&](long long v) { jumps_kit::put(rng, s, v, open, odds); };
+  put(count);
+  put(target);
   for (long long j = 0; j < count; j++) {
     const long long step = rng.pick(0, 2) ? rng.pick(1, 100000) : rng.pick(1, 9);
     long long start = target - rng.pick(0, 20000) * step;
     start += rng.pick(0, 1) ? 0 : rng.pick(1, step);
     if (start < I32MIN || start > I32MAX) start = target;
-    put(rng, s, start, open);
-    put(rng, s, rng.pick(0, 1) ? step : -step, open);
+    put(start);
+    put(rng.pick(0, 1) ? step : -step);
     if (j == stop) s += " " + rng.among(kit::bad_tokens());
     const long long kind = rng.pick(0, 9);
-    put(rng, s, kind == 0 ? rng.pick(I32MIN, I32MAX) : kind == 1 ? (rng.pick(0, 1) ? I32MIN : I32MAX)
-                                                                 : rng.pick(-99999, 99999), open);
+    put(kind == 0 ? rng.pick(I32MIN, I32MAX) : kind == 1 ? (rng.pick(0, 1) ? I32MIN : I32MAX) : rng.pick(-99999, 99999));
   }
   if (rng.pick(0, 1)) s += "\n";
   return s;

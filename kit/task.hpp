@@ -100,7 +100,7 @@ inline const std::vector<Key>& common_keys() {
       {"n", "the size (records, or the task's own measure); drawn up to max when not given"},
       {"max", "the largest size drawn when n is not given (default 10)"},
       {"shape", "one of the shapes below; one of those marked * is drawn when not given"},
-      {"form", "how numbers and white space are spelled: plain, mixed (default), plus, zeros, crlf"},
+      {"form", "how numbers and white space are spelled: plain, mixed (default), plus, zeros, long, crlf, white"},
       {"contract", "1 (default): inside the task's contract; 0: also the forms outside it, as the "
                    "robustness checks want them (tokens that end the input, early ends, values out of range)"}};
   return keys;

@@ -56,13 +56,15 @@ struct Input {
 // How the numbers and the white space of an input are spelled (key form=):
 // plain, one blank between numbers and a line end after each line; mixed,
 // plain with now and then a + sign, leading zeros or white space of another
-// kind; plus, a + before every number that is not negative; zeros, every
-// number with leading zeros to 12 digits; crlf, CR LF line ends. All of them
-// are read by %d as the same numbers, so all are inside every task's contract.
-enum class Form { plain, mixed, plus, zeros, crlf };
+// kind; plus, a + before every number that is not negative; zeros and long,
+// every number with leading zeros to 12 and to 20 digits; crlf, CR LF line
+// ends; white, tabs and runs of other white space between the numbers and
+// blanks before each line end. All of them are read by %d as the same
+// numbers, so all are inside every task's contract.
+enum class Form { plain, mixed, plus, zeros, long_zeros, crlf, white };
 
 inline const std::vector<std::string>& form_names() {
-  static const std::vector<std::string> names = {"plain", "mixed", "plus", "zeros", "crlf"};
+  static const std::vector<std::string> names = {"plain", "mixed", "plus", "zeros", "long", "crlf", "white"};
   return names;
 }
 
@@ -74,7 +76,8 @@ inline std::string digits_of(long long v) {
 inline std::string spell(Rng& rng, long long v, Form form) {
   std::string d = digits_of(v);
   bool plus = false;
-  if (form == Form::zeros && d.size() < 12) d = std::string(12 - d.size(), '0') + d;
+  const size_t width = form == Form::zeros ? 12 : form == Form::long_zeros ? 20 : 0;
+  if (d.size() < width) d = std::string(width - d.size(), '0') + d;
   if (form == Form::plus) plus = v >= 0;
   if (form == Form::mixed) {
     if (rng.one_in(16)) d = std::string((size_t)rng.pick(1, 12), '0') + d;
@@ -86,6 +89,7 @@ inline std::string spell(Rng& rng, long long v, Form form) {
 // The white space before a number: within a line, or at the start of a new one.
 inline std::string gap(Rng& rng, Form form, bool new_line) {
   if (form == Form::crlf) return new_line ? "\r\n" : " ";
+  if (form == Form::white) return new_line ? "   \n" : rng.pick(0, 1) ? "\t" : " \v\f\t ";
   if (form != Form::mixed || rng.pick(0, 3)) return new_line ? "\n" : " ";
   static const std::vector<std::string> within = {"  ", "\t", " \t ", "\v", "\f", " \v\f "},
                                         ends = {"\r\n", "\n\n", "\r", " \n", "\n\t", "\r\n\r\n"};
