@@ -6,9 +6,14 @@
 // resident memory, and the ratio of the first program's best time to its own:
 // the first program is the baseline, and a ratio above 1 means faster than it.
 // Every run must end with status 0 and write the same TASK.out as the
-// baseline's first run, so that builds that disagree are never timed.
+// baseline's first run, so that builds that disagree are never timed; the
+// rows named by --floors (programs that only read, or read otherwise, and
+// write a checksum of it) are held to their own first answer instead. The
+// first row is the baseline, a floor or not.
 //
-// usage: timeit TASK INPUT RUNS LABEL=PROGRAM...
+// usage: timeit TASK INPUT RUNS [--floors LABEL,...] LABEL=PROGRAM...
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -20,47 +25,63 @@ struct Row {
   std::string label, program;
   std::vector<double> times;
   long long peak_kib = 0;
+  bool floor = false;  // its answer is its own, not the task's
+  std::string answer;
 };
 
 int main(int argc, char** argv) {
-  if (argc < 5) return std::fprintf(stderr, "usage: timeit TASK INPUT RUNS LABEL=PROGRAM...\n"), 2;
+  if (argc < 5) return std::fprintf(stderr, "usage: timeit TASK INPUT RUNS [--floors LABEL,...] LABEL=PROGRAM...\n"), 2;
   const std::string task = argv[1];
-  std::string input;
-  if (!kit::slurp(argv[2], input)) return std::fprintf(stderr, "timeit: cannot read %s\n", argv[2]), 2;
+  // The input is linked into each run's folder, never held here: a child
+  // started by fork would count it in its own peak memory.
+  kit::Way way;
+  way.link = kit::program_path(argv[2]);
+  struct stat st;
+  if (stat(way.link.c_str(), &st) != 0) return std::fprintf(stderr, "timeit: cannot read %s\n", argv[2]), 2;
   const int runs = std::max(1, std::atoi(argv[3]));
   std::vector<Row> rows;
-  for (int i = 4; i < argc; i++) {
+  std::string floors;
+  int first = 4;
+  if (argc > 5 && std::string(argv[4]) == "--floors") floors = "," + std::string(argv[5]) + ",", first = 6;
+  for (int i = first; i < argc; i++) {
     const std::string a = argv[i];
     const size_t eq = a.find('=');
     if (eq == std::string::npos) return std::fprintf(stderr, "timeit: want LABEL=PROGRAM, got %s\n", argv[i]), 2;
-    rows.push_back({a.substr(0, eq), kit::program_path(a.substr(eq + 1)), {}, 0});
+    Row row;
+    row.label = a.substr(0, eq), row.program = kit::program_path(a.substr(eq + 1));
+    row.floor = floors.find("," + row.label + ",") != std::string::npos;
+    rows.push_back(row);
   }
+  if (rows.empty()) return std::fprintf(stderr, "timeit: no program to time\n"), 2;
+  size_t judge = 0;  // the first row that answers the task: the others that do must agree with it
+  while (judge + 1 < rows.size() && rows[judge].floor) judge++;
   kit::Limits lim;
   lim.seconds = 600, lim.memory = 1LL << 40, lim.own_peak = true;  // timed, not judged
-  std::string answer;
   int status = 0;
   for (int r = 0; r < runs && status == 0; r++)
     for (size_t i = 0; i < rows.size() && status == 0; i++) {
-      const kit::Run run = kit::run({rows[i].program}, task, input, kit::Way(), lim);
+      const kit::Run run = kit::run({rows[i].program}, task, "", way, lim);
       if (!run.started || run.signal || run.status != 0 || !run.has_out) {
         std::fprintf(stderr, "timeit: %s: %s\n", rows[i].label.c_str(), run.started ? kit::ending(run).c_str() : run.error.c_str());
         status = 1;
-      } else if (r == 0 && i == 0) {
-        answer = run.out;
-      } else if (run.out != answer) {
-        std::fprintf(stderr, "timeit: %s answers %s, %s answers %s\n", rows[i].label.c_str(), kit::escaped(run.out).c_str(),
-                     rows[0].label.c_str(), kit::escaped(answer).c_str());
-        status = 1;
+      } else {
+        if (r == 0) rows[i].answer = run.out;
+        const std::string& want = rows[i].floor ? rows[i].answer : rows[judge].answer;
+        if (run.out != want) {
+          std::fprintf(stderr, "timeit: %s answers %s, %s answers %s\n", rows[i].label.c_str(), kit::escaped(run.out).c_str(),
+                       rows[i].floor ? (rows[i].label + " at first").c_str() : rows[judge].label.c_str(), kit::escaped(want).c_str());
+          status = 1;
+        }
       }
       rows[i].times.push_back(run.seconds);
       rows[i].peak_kib = std::max(rows[i].peak_kib, run.peak_kib);
     }
   kit::Scratch::get().remove();
   if (status) return status;
-  std::printf("%d runs each, all answering %s; ratio = best time of %s / best time of the row (above 1: faster than %s)\n",
-              runs, kit::escaped(answer, 40).c_str(), rows[0].label.c_str(), rows[0].label.c_str());
+  std::printf("%d runs each, all but the floors answering %s; ratio = best time of %s / best time of the row (above 1: faster than %s)\n",
+              runs, kit::escaped(rows[judge].answer, 40).c_str(), rows[0].label.c_str(), rows[0].label.c_str());
   std::printf("%-24s %10s %10s %10s %12s %8s\n", "program", "best ms", "median ms", "MB/s", "peak KiB", "ratio");
-  const double mb = input.size() / 1e6;
+  const double mb = (double)st.st_size / 1e6;
   double base = 0;
   for (Row& r : rows) {
     std::sort(r.times.begin(), r.times.end());

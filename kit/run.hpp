@@ -57,6 +57,10 @@ struct Run {
 struct Way {
   enum { TASK_FILES, STDIO, FILE_ARGUMENT } how = TASK_FILES;
   std::string file;  // for FILE_ARGUMENT: the input's name, appended to the arguments
+  // When set, the input is this file, linked into the folder, and not the
+  // bytes given: a large input need not be held in memory, where a child
+  // started by fork would count it in its own peak.
+  std::string link;
 };
 
 // Set by a signal that asks the whole run to stop; every wait checks it.
@@ -292,7 +296,7 @@ inline Run run(const std::vector<std::string>& argv, const std::string& task, co
   // The streams live beside the folder, so that the program's own files are
   // all that the folder holds.
   const std::string in = dir + "/" + in_file, out = dir + ".stdout", err = dir + ".stderr";
-  if (!spit(in, input)) {
+  if (way.link.empty() ? !spit(in, input) : symlink(way.link.c_str(), in.c_str()) != 0) {
     r.error = "cannot write " + in + ": " + std::strerror(errno);
     remove_tree(dir);
     return r;
@@ -324,6 +328,7 @@ inline Run run(const std::vector<std::string>& argv, const std::string& task, co
   }
   r.started = true;
   const int pidfd = (int)syscall(SYS_pidfd_open, pid, 0);
+  long long polled = 0;  // the most resident memory seen while it ran, in bytes
   // Waits until it ends or a limit is passed; the memory is looked at on every wake.
   for (;;) {
     const double used = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
@@ -331,7 +336,8 @@ inline Run run(const std::vector<std::string>& argv, const std::string& task, co
     info.si_pid = 0;
     if (waitid(P_PID, (id_t)pid, &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid) break;
     if (used >= lim.seconds) r.timed_out = true;
-    if (resident(pid) > lim.memory) r.over_memory = true;
+    polled = std::max(polled, resident(pid));
+    if (polled > lim.memory) r.over_memory = true;
     if (r.timed_out || r.over_memory || interrupted()) {
       kill(-pid, SIGKILL);
       break;
@@ -352,7 +358,12 @@ inline Run run(const std::vector<std::string>& argv, const std::string& task, co
   for (siginfo_t orphan; waitid(P_PGID, (id_t)pid, &orphan, WEXITED) == 0 || errno == EINTR;) {}
   if (pidfd >= 0) close(pidfd);
   r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-  r.peak_kib = ru.ru_maxrss;
+  // A child started by vfork has its parent's peak counted as its own when it
+  // calls exec: its peak is then only as good as what was seen while it ran,
+  // unless it passed this process's own.
+  struct rusage self;
+  getrusage(RUSAGE_SELF, &self);
+  r.peak_kib = lim.own_peak || ru.ru_maxrss > self.ru_maxrss ? ru.ru_maxrss : polled / 1024;
   if (r.peak_kib * 1024 > lim.memory) r.over_memory = true;
   if (WIFEXITED(ws)) r.status = WEXITSTATUS(ws);
   if (WIFSIGNALED(ws)) r.signal = WTERMSIG(ws);

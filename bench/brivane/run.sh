@@ -13,6 +13,6 @@ cp "$here/../../examples/brivane.in" "$dir/example.in"
 "$bin/brivane_gen" 1 shape=trailing contract=0 mib=64 >"$dir/trailing.in"
 for input in example padded trailing; do
   echo "== $input ($(wc -c <"$dir/$input.in" | tr -d ' ') bytes)"
-  "$bin/timeit" brivane "$dir/$input.in" "${RUNS:-15}" reference="$bin/brivane_scanf_reader" brivane="$bin/brivane" \
+  "$bin/timeit" brivane "$dir/$input.in" "${RUNS:-15}" --floors reference,floor reference="$bin/brivane_scanf_reader" brivane="$bin/brivane" \
     floor="$bin/brivane_floor"
 done

@@ -11,5 +11,5 @@ bin=$(cd "$1" && pwd)
 dir=$(mktemp -d "${TMPDIR:-/tmp}/icebergs-bench.XXXXXX")
 trap 'rm -rf "$dir"' EXIT
 "$bin/icebergs_gen" 1 n=131072 shape=bench contract=0 form=plain >"$dir/icebergs.in"
-"$bin/timeit" icebergs "$dir/icebergs.in" "${RUNS:-41}" reference="$bin/icebergs_reference" x87="$bin/icebergs" \
+"$bin/timeit" icebergs "$dir/icebergs.in" "${RUNS:-41}" --floors read reference="$bin/icebergs_reference" x87="$bin/icebergs" \
   portable="$bin/icebergs_portable" read="$bin/icebergs_read"

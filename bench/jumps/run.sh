@@ -15,7 +15,7 @@ trap 'rm -rf "$tmp"' EXIT
 "$bin/jumps_gen" 1 n=3000000 shape=bench form=plain >"$tmp/big.in"
 "$bin/jumps_gen" 1 n=10 shape=bench form=plain >"$tmp/small.in"
 echo "jumps, 3000000 jumpers, $(wc -c <"$tmp/big.in" | tr -d ' ') bytes:"
-"$bin/timeit" jumps "$tmp/big.in" "${RUNS:-11}" reference="$bin/jumps_scalar" jumps="$bin/jumps" \
+"$bin/timeit" jumps "$tmp/big.in" "${RUNS:-11}" --floors floor reference="$bin/jumps_scalar" jumps="$bin/jumps" \
   avx2="$bin/jumps_avx2" scanf="$bin/jumps_scanf" floor="$bin/jumps_floor"
 # plus, a + before every number that has no sign; zeros and long, every number
 # padded with leading zeros to 12 and to 20 digits; crlf, CR LF line ends;
