@@ -252,7 +252,7 @@ __attribute__((target(AVX512))) static inline int convert(const __m512i* r, __m5
 // the pairs of the block before (was) and of this one (cur) and where they end
 // (at, see eight512). False when eight fail: then p is where the exact reader
 // takes over, at the first of them.
-__attribute__((target(AVX512))) static inline bool take(const __m512i* r, __m512i was, __m512i cur, __m512i at,
+__attribute__((always_inline, target(AVX512))) static inline bool take(const __m512i* r, __m512i was, __m512i cur, __m512i at,
                                                        uint64_t e, char* q, int& k, char*& resume) {
   const int n = __builtin_popcountll(e), done = convert<0>(r, was, cur, at, n, queue + k);
   if (done < n) {
@@ -472,11 +472,12 @@ __attribute__((target("avx2,bmi"))) static void fill_avx2() {
 }
 
 // The weights of the jumpers among the 8n triples at q that land on target,
-// eight at a time. The distance (below 2^32) and |step| (at most 2^31) are
-// exact as doubles, and so is their quotient's being whole: a quotient that is
-// not whole lies at least 1/|step| from the next integer, more than its
-// rounding error, below quotient * 2^-53, since quotient * |step| < 2^53. A
-// step of 0 becomes 2^40, which divides no distance but 0.
+// eight at a time. The distance (below 2^32) and the step are exact as
+// doubles, and so is their quotient's being whole: a quotient that is not
+// whole lies at least 1/|step| from the next integer, more than its rounding
+// error, below |quotient| * 2^-53, since |quotient * step| < 2^53. The step's
+// sign changes only the quotient's. A step of 0 becomes 2^40, which divides no
+// distance but 0.
 __attribute__((target(AVX512))) static int64_t lands512(const int32_t* q, int n, int32_t target) {
   // GCC warns of the unmasked forms of some of these under a target attribute.
   const __mmask8 all = 0xFF;
@@ -488,7 +489,7 @@ __attribute__((target(AVX512))) static int64_t lands512(const int32_t* q, int n,
     const __m512i a = _mm512_loadu_si512(q), b = _mm512_maskz_loadu_epi32(0xFF, q + 16),
                   ss = _mm512_permutex2var_epi32(a, starts_steps, b);
     const __m512d d = _mm512_sub_pd(t, _mm512_maskz_cvtepi32_pd(all, _mm512_maskz_extracti64x4_epi64(all, ss, 0))),
-                  s = _mm512_abs_pd(_mm512_maskz_cvtepi32_pd(all, _mm512_maskz_extracti64x4_epi64(all, ss, 1))),
+                  s = _mm512_maskz_cvtepi32_pd(all, _mm512_maskz_extracti64x4_epi64(all, ss, 1)),
                   x = _mm512_div_pd(d, _mm512_mask_mov_pd(s, _mm512_cmp_pd_mask(s, zero, _CMP_EQ_OQ), never));
     const __mmask8 hit = _mm512_mask_cmp_pd_mask(
         _mm512_cmp_pd_mask(d, zero, _CMP_GE_OQ), x,
