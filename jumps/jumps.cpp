@@ -129,8 +129,9 @@ static bool exact(int32_t& v) {
 // bytes are plain: digits, white space, and signs before a digit. The rest is
 // left to the exact reader: any other byte, a sign elsewhere, a number outside
 // the 32-bit range, and a number that may run on past what the fast path sees:
-// the end of the buffer or the input.
-const int CAP = 512;
+// the end of the buffer or the input. A longer queue hands back to the reader
+// fewer times; its length costs nothing but memory.
+const int CAP = 4096;
 static int32_t queue[CAP];
 static int queued, taken;
 
@@ -530,20 +531,21 @@ static bool asked;
 // it saves, so then the exact reader goes on alone for a while: for longer
 // each time that happens again in a row, and reading ahead into the queue.
 static int lag, alone;  // numbers the exact reader reads alone: the next time, and still now
+const int SPELL = 256;  // the most that it reads into the queue at a time when alone
 __attribute__((noinline)) static bool more(int want) {
   for (int i = taken; i < queued; i++) queue[i - taken] = queue[i];  // at most two
   queued -= taken, taken = 0;
   int goal = want;
   if (!asked && end != buf) asked = true, fill = pick();
   if (alone > 0) {
-    goal = alone < CAP / 2 ? alone : CAP / 2;
+    goal = alone < SPELL ? alone : SPELL;
     alone -= goal;
     if (goal < want) goal = want;
   } else if (fill && !dead) {
     const int had = queued;
     fill();
     if (queued - had < 16)
-      alone = lag = lag < 8 * CAP ? 2 * lag + 16 : lag;
+      alone = lag = lag < 16 * SPELL ? 2 * lag + 16 : lag;
     else
       lag = 0;
   }
