@@ -14,7 +14,9 @@
 // numbers at once, signs and leading zeros of any length included; the AVX2 one
 // converts four at once from 16-byte slots, and a longer number on its own.
 // What is unusual goes to the exact reader, which then goes on alone for a
-// while when that happens often.
+// while when that happens often. With AVX-512 the whole triples in the queue
+// are decided eight at a time, the landing test in double precision, where it
+// is exact.
 // Checked against a walker that steps through every position from start to the
 // target, on thousands of seeded random inputs, and on hand-made edge cases, for
 // each path; and each fast path against the exact reader on large inputs, with
