@@ -14,7 +14,9 @@
 // numbers at once, signs and leading zeros of any length included; the AVX2 one
 // converts four at once from 16-byte slots, and a longer number on its own.
 // What is unusual goes to the exact reader, which then goes on alone for a
-// while when that happens often.
+// while when that happens often. With AVX-512 the whole triples in the queue
+// are decided eight at a time, the landing test in double precision, where it
+// is exact.
 // Checked against a walker that steps through every position from start to the
 // target, on thousands of seeded random inputs, and on hand-made edge cases, for
 // each path; and each fast path against the exact reader on large inputs, with
@@ -129,8 +131,9 @@ static bool exact(int32_t& v) {
 // bytes are plain: digits, white space, and signs before a digit. The rest is
 // left to the exact reader: any other byte, a sign elsewhere, a number outside
 // the 32-bit range, and a number that may run on past what the fast path sees:
-// the end of the buffer or the input.
-const int CAP = 512;
+// the end of the buffer or the input. A longer queue hands back to the reader
+// fewer times; its length costs nothing but memory.
+const int CAP = 4096;
 static int32_t queue[CAP];
 static int queued, taken;
 
@@ -252,7 +255,7 @@ __attribute__((target(AVX512))) static inline int convert(const __m512i* r, __m5
 // the pairs of the block before (was) and of this one (cur) and where they end
 // (at, see eight512). False when eight fail: then p is where the exact reader
 // takes over, at the first of them.
-__attribute__((target(AVX512))) static inline bool take(const __m512i* r, __m512i was, __m512i cur, __m512i at,
+__attribute__((always_inline, target(AVX512))) static inline bool take(const __m512i* r, __m512i was, __m512i cur, __m512i at,
                                                        uint64_t e, char* q, int& k, char*& resume) {
   const int n = __builtin_popcountll(e), done = convert<0>(r, was, cur, at, n, queue + k);
   if (done < n) {
@@ -471,6 +474,38 @@ __attribute__((target("avx2,bmi"))) static void fill_avx2() {
   p = resume;
 }
 
+// The weights of the jumpers among the 8n triples at q that land on target,
+// eight at a time. The distance (below 2^32) and the step are exact as
+// doubles, and so is their quotient's being whole: a quotient that is not
+// whole lies at least 1/|step| from the next integer, more than its rounding
+// error, below |quotient| * 2^-53, since |quotient * step| < 2^53. The step's
+// sign changes only the quotient's. A step of 0 becomes 2^40, which divides no
+// distance but 0.
+__attribute__((target(AVX512))) static int64_t lands512(const int32_t* q, int n, int32_t target) {
+  // GCC warns of the unmasked forms of some of these under a target attribute.
+  const __mmask8 all = 0xFF;
+  const __m512i starts_steps = _mm512_setr_epi32(0, 3, 6, 9, 12, 15, 18, 21, 1, 4, 7, 10, 13, 16, 19, 22),
+                weights = _mm512_setr_epi32(2, 5, 8, 11, 14, 17, 20, 23, 0, 0, 0, 0, 0, 0, 0, 0);
+  const __m512d t = _mm512_set1_pd(target), zero = _mm512_setzero_pd(), never = _mm512_set1_pd(0x1p40);
+  __m512i sum = _mm512_setzero_si512();
+  for (int i = 0; i < n; i++, q += 24) {
+    const __m512i a = _mm512_loadu_si512(q), b = _mm512_maskz_loadu_epi32(0xFF, q + 16),
+                  ss = _mm512_permutex2var_epi32(a, starts_steps, b);
+    const __m512d d = _mm512_sub_pd(t, _mm512_maskz_cvtepi32_pd(all, _mm512_maskz_extracti64x4_epi64(all, ss, 0))),
+                  s = _mm512_maskz_cvtepi32_pd(all, _mm512_maskz_extracti64x4_epi64(all, ss, 1)),
+                  x = _mm512_div_pd(d, _mm512_mask_mov_pd(s, _mm512_cmp_pd_mask(s, zero, _CMP_EQ_OQ), never));
+    const __mmask8 hit = _mm512_mask_cmp_pd_mask(
+        _mm512_cmp_pd_mask(d, zero, _CMP_GE_OQ), x,
+        _mm512_maskz_roundscale_pd(all, x, _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC), _CMP_EQ_OQ);
+    const __m256i w = _mm512_maskz_extracti64x4_epi64(all, _mm512_permutex2var_epi32(a, weights, b), 0);
+    sum = _mm512_mask_add_epi64(sum, hit, sum, _mm512_maskz_cvtepi32_epi64(all, w));
+  }
+  alignas(64) int64_t lane[8];
+  _mm512_store_si512(lane, sum);
+  return lane[0] + lane[1] + lane[2] + lane[3] + lane[4] + lane[5] + lane[6] + lane[7];
+}
+static int64_t (*batch)(const int32_t*, int, int32_t);
+
 // The best fast path this CPU and its system support, or none, asked once
 // there is input. The CPU is asked the two questions that matter: on a virtual
 // machine each costs microseconds, and the compiler's own query, which asks
@@ -483,11 +518,12 @@ static void (*pick())() {
   if ((lo & 6) != 6 || !__get_cpuid_count(7, 0, &a, &b, &c, &d) || !(b & bit_BMI)) return nullptr;
   if (!JUMPS_NO_AVX512 && (lo & 0xE6) == 0xE6 && (b & bit_AVX512F) && (b & bit_AVX512DQ) && (b & bit_AVX512BW) &&
       (b & bit_BMI2) && (c & bit_AVX512VBMI) && (c & bit_AVX512VBMI2))
-    return fill_avx512;
+    return batch = lands512, fill_avx512;
   return b & bit_AVX2 ? fill_avx2 : nullptr;
 }
 static void (*fill)();
 static bool asked;
+
 #endif
 
 #if JUMPS_SIMD
@@ -497,20 +533,21 @@ static bool asked;
 // it saves, so then the exact reader goes on alone for a while: for longer
 // each time that happens again in a row, and reading ahead into the queue.
 static int lag, alone;  // numbers the exact reader reads alone: the next time, and still now
+const int SPELL = 256;  // the most that it reads into the queue at a time when alone
 __attribute__((noinline)) static bool more(int want) {
   for (int i = taken; i < queued; i++) queue[i - taken] = queue[i];  // at most two
   queued -= taken, taken = 0;
   int goal = want;
   if (!asked && end != buf) asked = true, fill = pick();
   if (alone > 0) {
-    goal = alone < CAP / 2 ? alone : CAP / 2;
+    goal = alone < SPELL ? alone : SPELL;
     alone -= goal;
     if (goal < want) goal = want;
   } else if (fill && !dead) {
     const int had = queued;
     fill();
     if (queued - had < 16)
-      alone = lag = lag < 8 * CAP ? 2 * lag + 16 : lag;
+      alone = lag = lag < 16 * SPELL ? 2 * lag + 16 : lag;
     else
       lag = 0;
   }
@@ -557,8 +594,14 @@ int main() {
   int32_t count = 0, target = 0, start, step, weight;
   int64_t total = 0;
   if (read(count) && read(target))
-    for (int32_t j = 0; j < count && read3(start, step, weight); j++)
+    for (int32_t j = 0; j < count && read3(start, step, weight); j++) {
       if (lands(start, step, target)) total += weight;
+#if JUMPS_SIMD
+      // The whole triples already queued, eight at a time.
+      const int n = (queued - taken) / 24 < (count - j - 1) / 8 ? (queued - taken) / 24 : (count - j - 1) / 8;
+      if (batch && n > 0) total += batch(queue + taken, n, target), taken += 24 * n, j += 8 * n;
+#endif
+    }
   // To the reader a failed read is the end of the input; only the error flag
   // tells them apart. A directory opens on Linux and fails at its first read.
   if (ferror(stdin)) return fprintf(stderr, "jumps: cannot read jumps.in: %s\n", strerror(errno)), 1;
