@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
   // The input is linked into each run's folder, never held here: a child
   // started by fork would count it in its own peak memory.
   kit::Way way;
-  way.link = kit::program_path(argv[2]);
+  way.link = kit::absolute(argv[2]);
   struct stat st;
   if (stat(way.link.c_str(), &st) != 0) return std::fprintf(stderr, "timeit: cannot read %s\n", argv[2]), 2;
   const int runs = std::max(1, std::atoi(argv[3]));

@@ -263,15 +263,18 @@ inline std::string ending(const Run& r) {
   return "exit status " + std::to_string(r.status);
 }
 
-// A program named on the command line, as an absolute path: the runs change
-// folder before they start it.
+// A file named on the command line, as an absolute path: the runs change
+// folder before they start, and a link to a relative path would point at itself.
+inline std::string absolute(std::string p) {
+  if (p.empty() || p[0] == '/') return p;
+  while (p.compare(0, 2, "./") == 0) p.erase(0, 2);
+  char cwd[4096];
+  return std::string(getcwd(cwd, sizeof cwd) ? cwd : ".") + "/" + p;
+}
+
+// A program named on the command line, as an absolute path, found on PATH
+// when its name has no slash, as a shell finds it.
 inline std::string program_path(const std::string& name) {
-  auto absolute = [](std::string p) {
-    if (p[0] == '/') return p;
-    while (p.compare(0, 2, "./") == 0) p.erase(0, 2);
-    char cwd[4096];
-    return std::string(getcwd(cwd, sizeof cwd) ? cwd : ".") + "/" + p;
-  };
   if (name.find('/') != std::string::npos) return absolute(name);
   const char* path = std::getenv("PATH");
   std::string dirs = path ? path : "/usr/bin:/bin";
