@@ -19,6 +19,9 @@ class Rng {
     z = (z ^ (z >> 27)) * 0x94d049bb133111eb;
     return z ^ (z >> 31);
   }
+  // A second stream that starts from this one's state and leaves it as it is:
+  // draws from it change none of this one's.
+  Rng branch() const { return Rng(state ^ 0x5851f42d4c957f2d); }
   // Uniform in lo..hi. Draws below 2^64 mod the range's size are redrawn, so
   // that the rest splits into equal blocks and no value is favoured.
   long long pick(long long lo, long long hi) {

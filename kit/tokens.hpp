@@ -96,15 +96,16 @@ inline std::string gap(Rng& rng, Form form, bool new_line) {
   return rng.among(new_line ? ends : within);
 }
 
-// Builds an input number by number, a line at a time.
+// Builds an input number by number, a line at a time. The spelling draws from
+// a stream of its own, so that every form holds the same numbers.
 class Writer {
-  Rng& rng;
+  Rng rng;
   Form form;
   Input in;
   bool new_line = false;
 
  public:
-  Writer(Rng& r, Form f) : rng(r), form(f) {}
+  Writer(const Rng& r, Form f) : rng(r.branch()), form(f) {}
   Writer& num(long long v) {
     // Both draw from the generator, so they are taken in a fixed order: as
     // arguments of one call, compilers differ in which comes first.
