@@ -168,11 +168,13 @@ __attribute__((always_inline)) static inline uint64_t ends(const char* q, uint64
 #define B64(x) {B8(x), B8(x), B8(x), B8(x), B8(x), B8(x), B8(x), B8(x)}
 #define Q64(...) {__VA_ARGS__, __VA_ARGS__, __VA_ARGS__, __VA_ARGS__, __VA_ARGS__, __VA_ARGS__, __VA_ARGS__, __VA_ARGS__}
 #define I8(i) i, i + 1, i + 2, i + 3, i + 4, i + 5, i + 6, i + 7
-#define I64(i) {I8(i), I8(i + 8), I8(i + 16), I8(i + 24), I8(i + 32), I8(i + 40), I8(i + 48), I8(i + 56)}
+#define I64_(i) I8(i), I8(i + 8), I8(i + 16), I8(i + 24), I8(i + 32), I8(i + 40), I8(i + 48), I8(i + 56)
+#define I64(i) {I64_(i)}
+#define I128(i) {I64_(i), I64_(i + 64)}
 #define G64(k) {B8(k), B8(k + 1), B8(k + 2), B8(k + 3), B8(k + 4), B8(k + 5), B8(k + 6), B8(k + 7)}
 #define TENS 0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 0, 0, 0, 0, 0, 0
 enum { KINDS, PLACES = KINDS + 2, NEGATIVE, SPREAD, TENS_ = SPREAD + 4, B8_, B16, ZERO, B70, B76, MARK, LOW7, BACK, FORCE, HALF,
-       LOW7Q, W100, W10000, E8, TOP, LIVE, ROWS };
+       LOW7Q, W100, W10000, E8, TOP, AWAY, ROWS };
 alignas(64) static const unsigned char fast[ROWS][64] = {
     // KINDS, two rows: what a byte below 128 is: 0x80 a digit, 0x40 a digit,
     // white space or a sign, 0x20 a sign, 0x10 a minus sign, 8 a zero.
@@ -193,33 +195,38 @@ alignas(64) static const unsigned char fast[ROWS][64] = {
     Q64(1, 0, 0x10, 0x27, 1, 0, 0x10, 0x27),            // W10000: pairs of 16-bit words, 1 and 10000
     Q64(0x00, 0x1F, 0x0A, 0xFA, 0, 0, 0, 0),            // E8: 2^32 - 10^8
     Q64(0xFF, 0x8A, 0xD4, 0x02, 21, 0, 0, 0),           // TOP: 2^31 - 1 as w holds it
-    Q64(0, 0, 0, 0, 0, 0, 0, 0x40)};                    // LIVE: 2^62
+    B64(0x40)};                                         // AWAY: a place moved one block back
+// Byte i of the 64 at ramp + 8 + x: 64 + x + i, for x from -8 to 56.
+alignas(64) static const unsigned char ramp[128] = I128(56);
 #undef B8
 #undef B64
 #undef Q64
 #undef I8
 #undef I64
+#undef I64_
+#undef I128
 #undef G64
 #undef TENS
 
 // Converts numbers 8g to 8g + 7 of a block into out + 8g, given the pairs of
-// the block and of the one before it (see fill_avx512), and where the block's
-// numbers end (at): the places of their last digits in the two blocks, 0x80
-// more for a negative number, 0 for none. A number's slot is the pair at its
-// last digit, the one two bytes before, and so on: its value in base 100, the
-// lowest digits first, up to the first pair marked as an end. The eighth pair
-// is always marked, with a value that puts the number out of range: a slot
-// that reaches it holds fourteen significant digits. False when one is out of
-// range. One mask register is written, for the branch: on Zen 4, writing mask
-// registers is what limits this loop.
+// the block and of the one before it (see fill_avx512), where the numbers end
+// (at): the places of their last digits in the two blocks, 0x80 more for a
+// negative number; and how many of the eight there are (live). A number's slot
+// is the pair at its last digit, the one two bytes before, and so on: its value
+// in base 100, the lowest digits first, up to the first pair marked as an end.
+// The eighth pair is always marked, with a value that puts the number out of
+// range: a slot that reaches it holds fourteen significant digits. False when
+// one is out of range. One mask register is written, for the branch: on Zen 4,
+// writing mask registers is what limits this loop.
 template <int g>
-__attribute__((target(AVX512))) static inline bool eight512(const __m512i* r, __m512i was, __m512i cur, __m512i at,
-                                                           int32_t* out) {
+__attribute__((always_inline, target(AVX512))) static inline bool eight512(const __m512i* r, __m512i was, __m512i cur, __m512i at,
+                                                           int live, int32_t* out) {
   const __mmask64 every = ~UINT64_C(0);
   const __mmask8 all = 0xFF;
-  // Each 64-bit lane: the place of its number in every byte; the top bit is
-  // the sign, the next one tells a number from none.
-  const __m512i place = _mm512_maskz_permutexvar_epi8(every, r[SPREAD + g], at),
+  // Each 64-bit lane: the place of its number in every byte, whose top bit is
+  // the sign. The fifth eight are rare: they take the spread of the first.
+  const __m512i from = g < 4 ? at : _mm512_maskz_shuffle_i64x2(all, at, at, 0xEE),
+                place = _mm512_maskz_permutexvar_epi8(every, r[SPREAD + (g & 3)], from),
                 neg = _mm512_maskz_srai_epi64(all, place, 63),
                 s = _mm512_or_si512(_mm512_permutex2var_epi8(was, _mm512_add_epi8(place, r[BACK]), cur), r[FORCE]);
   // The pairs up to the first end, with its mark cleared: subtracting from the
@@ -230,41 +237,54 @@ __attribute__((target(AVX512))) static inline bool eight512(const __m512i* r, __
                                       r[W10000]);
   // w holds the value of the low eight digits, then of the high ones, in 32
   // bits each, so that it compares as the number does. The top is one higher
-  // for a negative number, and out of reach for none.
-  const __m512i top = _mm512_sub_epi64(_mm512_add_epi64(r[TOP], _mm512_maskz_andnot_epi64(all, place, r[LIVE])), neg);
-  const __mmask8 outside = _mm512_movepi64_mask(_mm512_sub_epi64(top, w));
-  if (!_kortestz_mask8_u8(outside, outside)) return false;
+  // for a negative number. The lanes past live are left out in a general
+  // register, which costs no mask write.
+  const __mmask8 outside = _mm512_mask_cmpgt_epi64_mask(all, _mm512_add_epi64(w, neg), r[TOP]);
+  if (_cvtmask8_u32(outside) & _bzhi_u32(0xFF, (unsigned)live)) return false;
   __m512i v = _mm512_sub_epi64(w, _mm512_maskz_mul_epu32(all, _mm512_maskz_srli_epi64(all, w, 32), r[E8]));
   v = _mm512_sub_epi64(_mm512_xor_si512(v, neg), neg);
   _mm256_storeu_si256((__m256i*)(out + 8 * g), _mm512_maskz_cvtepi64_epi32(all, v));
   return true;
 }
 
-// The n numbers of a block into out, eight at a time from number 8g on: how
-// many are converted before eight fail.
+// The n numbers at at into out, eight at a time from number 8g on: how many
+// are converted before eight fail.
 template <int g>
-__attribute__((target(AVX512))) static inline int convert(const __m512i* r, __m512i was, __m512i cur, __m512i at, int n,
+__attribute__((always_inline, target(AVX512))) static inline int convert(const __m512i* r, __m512i was, __m512i cur, __m512i at, int n,
                                                          int32_t* out) {
-  if (!eight512<g>(r, was, cur, at, out)) return 8 * g;
-  if constexpr (g < 3)
+  if (!eight512<g>(r, was, cur, at, n - 8 * g, out)) return 8 * g;
+  if constexpr (g < 4)
     if (n > 8 * (g + 1)) return convert<g + 1>(r, was, cur, at, n, out);
   return n;
 }
 
 // Queues the numbers that end in the block at q (e, bit i for byte i), given
 // the pairs of the block before (was) and of this one (cur) and where they end
-// (at, see eight512). False when eight fail: then p is where the exact reader
-// takes over, at the first of them.
+// (at, see eight512), after the c numbers carried from the block before (the
+// last c bytes of carry, their places moved one block back). So that every
+// eight are whole, the fewer than eight left at the end are carried on to the
+// next block, whose window still holds their slots: a number of this block
+// comes before them, so they begin in it. Those carried once are converted
+// now. False when eight fail: then p is where the exact reader takes over, at
+// the first of them. resume is just past the last number queued, after just
+// past the last one seen.
 __attribute__((always_inline, target(AVX512))) static inline bool take(const __m512i* r, __m512i was, __m512i cur, __m512i at,
-                                                       uint64_t e, char* q, int& k, char*& resume) {
-  const int n = __builtin_popcountll(e), done = convert<0>(r, was, cur, at, n, queue + k);
-  if (done < n) {
+                                                       uint64_t e, char* q, int& k, char*& resume, char*& after,
+                                                       __m512i& carry, int& c) {
+  const int n = __builtin_popcountll(e), m = n + c, left = m & 7;
+  const __m512i all = _mm512_permutex2var_epi8(carry, _mm512_loadu_si512(ramp + 8 - c), at);
+  char *const past = e ? q + 64 - __builtin_clzll(e) : after;
+  char* res = past;
+  int now = m;
+  if (m >= 8 && left > 0) now = m - left, res = q + __builtin_ctzll(_pdep_u64(UINT64_C(1) << (n - left - 1), e)) + 1;
+  const int done = convert<0>(r, was, cur, all, now, queue + k);
+  if (done < now) {
     queued = k + done;
-    p = done > 0 ? q + __builtin_ctzll(_pdep_u64(UINT64_C(1) << (done - 1), e)) + 1 : resume;
+    p = done > 0 ? q + __builtin_ctzll(_pdep_u64(UINT64_C(1) << (done - 1 - c), e)) + 1 : resume;
     return false;
   }
-  k += n;
-  resume = q + 64 - __builtin_clzll(e);
+  k += now, resume = res, after = past, c = m - now;
+  carry = _mm512_xor_si512(_mm512_maskz_permutexvar_epi8(~UINT64_C(0), _mm512_loadu_si512(ramp + 8 + n), at), r[AWAY]);
   return true;
 }
 
@@ -276,9 +296,10 @@ __attribute__((always_inline, target(AVX512))) static inline bool take(const __m
 // its pair. The slots gather the pairs of the block and of the one before,
 // held in registers. Signs and leading zeros are found from masks, with
 // carries from block to block. A block's numbers are converted while the next
-// block is read, so that the two chains of work overlap. When eight fail, the
-// exact reader takes over at the first of them; else at the end of the last
-// one queued.
+// block is read, so that the two chains of work overlap; the fewer than eight
+// left over at its end wait for the next block's, so that each eight is
+// full. When eight fail, the exact reader takes over at the first of them;
+// else at the end of the last one queued.
 __attribute__((target(AVX512))) static void fill_avx512() {
   const unsigned char(*t)[64] = fast;
   asm("" : "+r"(t));
@@ -291,8 +312,9 @@ __attribute__((target(AVX512))) static void fill_avx512() {
   // The block before, read but not yet queued.
   __m512i last_was = was, last_cur = was, last_at = was;
   uint64_t last_e = 0;
-  char *last_q = p, *resume = p;  // just past the last number queued
-  int k = queued;
+  char *last_q = p, *resume = p, *after = p;  // just past the last number queued, and seen
+  __m512i carry = was;
+  int k = queued, held = 0;  // numbers carried into the next block
   for (char* q = p;; q += 64) {
     // What each byte is, in the top bit of a byte: a digit (kind), white space,
     // a digit or a sign (plain), a sign (sign), no digit in the byte after it
@@ -331,16 +353,18 @@ __attribute__((target(AVX512))) static void fill_avx512() {
                   cur = _mm512_mask_blend_epi8(_cvtu64_mask64(sig & (sig << 1 | was_sig)),
                                                _mm512_or_si512(digits, r[MARK]), _mm512_add_epi8(digits, tens));
     was_digit = digit >> 63, was_minus = minus >> 63, was_sig = sig >> 63;
-    if (last_e && !take(r, last_was, last_cur, last_at, last_e, last_q, k, resume)) return;
+    if ((last_e || held) && !take(r, last_was, last_cur, last_at, last_e, last_q, k, resume, after, carry, held)) return;
     const int n = __builtin_popcountll(e);
     last_was = was, last_cur = cur;
     last_at = _mm512_maskz_compress_epi8(_cvtu64_mask64(e),
                                          _mm512_mask_blend_epi8(_cvtu64_mask64(neg & e), r[PLACES], r[NEGATIVE]));
     last_e = e, last_q = q;
     was = cur;
-    if (stop || k + n > CAP - 32) break;  // a block holds at most 32 numbers
+    if (stop || k + held + n > CAP - 40) break;  // a block holds at most 32 numbers, and 7 carried
   }
-  if (last_e && !take(r, last_was, last_cur, last_at, last_e, last_q, k, resume)) return;
+  if ((last_e || held) && !take(r, last_was, last_cur, last_at, last_e, last_q, k, resume, after, carry, held)) return;
+  // What is carried out of the last block is converted in its window.
+  if (held && !take(r, last_cur, last_cur, last_at, 0, last_q, k, resume, after, carry, held)) return;
   queued = k;
   p = resume;
 }
