@@ -8,11 +8,12 @@
 //
 // Time O(size of the input), memory O(1): the input streams through one fixed
 // buffer and each jumper is decided as soon as it is read. The exact reader
-// parses eight digits at a time. On x86-64 CPUs with AVX-512 (VBMI included) or
-// AVX2 a fast path reads ahead into a queue, 64 bytes at a time: the AVX-512 one
-// gathers the digit pairs of each number into one 8-byte slot and converts eight
-// numbers at once, signs and leading zeros of any length included; the AVX2 one
-// converts four at once from 16-byte slots, and a longer number on its own.
+// parses eight digits at a time. On x86-64 CPUs with AVX-512 (VBMI and IFMA
+// included) or AVX2 a fast path reads ahead into a queue, 64 bytes at a time:
+// the AVX-512 one gathers the digit pairs of each number into one 8-byte slot
+// and converts eight numbers at once, signs and leading zeros of any length
+// included; the AVX2 one converts four at once from 16-byte slots, and a
+// longer number on its own.
 // What is unusual goes to the exact reader, which then goes on alone for a
 // while when that happens often. With AVX-512 the whole triples in the queue
 // are decided eight at a time, the landing test in double precision, where it
@@ -159,7 +160,7 @@ __attribute__((always_inline)) static inline uint64_t ends(const char* q, uint64
   return e;
 }
 
-#define AVX512 "avx512f,avx512bw,avx512dq,avx512vbmi,avx512vbmi2,bmi,bmi2,popcnt"
+#define AVX512 "avx512f,avx512bw,avx512dq,avx512ifma,avx512vbmi,avx512vbmi2,bmi,bmi2,popcnt"
 
 // The constants of the AVX-512 path, 64 bytes each, in one table. fill_avx512
 // hides from GCC what it holds: GCC would build a constant that it can see in
@@ -173,8 +174,8 @@ __attribute__((always_inline)) static inline uint64_t ends(const char* q, uint64
 #define I128(i) {I64_(i), I64_(i + 64)}
 #define G64(k) {B8(k), B8(k + 1), B8(k + 2), B8(k + 3), B8(k + 4), B8(k + 5), B8(k + 6), B8(k + 7)}
 #define TENS 0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 0, 0, 0, 0, 0, 0
-enum { KINDS, PLACES = KINDS + 2, NEGATIVE, SPREAD, TENS_ = SPREAD + 4, B8_, B16, ZERO, B70, B76, MARK, LOW7, BACK, FORCE, HALF,
-       LOW7Q, W100, W10000, E8, TOP, AWAY, ROWS };
+enum { KINDS, PLACES = KINDS + 2, NEGATIVE, SPREAD, TENS_ = SPREAD + 4, B8_, B16, ZERO, B70, B76, MARK, BACK, FORCE, ONE,
+       W100, W10000, E8, TOP, AWAY, ROWS };
 alignas(64) static const unsigned char fast[ROWS][64] = {
     // KINDS, two rows: what a byte below 128 is: 0x80 a digit, 0x40 a digit,
     // white space or a sign, 0x20 a sign, 0x10 a minus sign, 8 a zero.
@@ -187,13 +188,13 @@ alignas(64) static const unsigned char fast[ROWS][64] = {
     I64(64), I64(0xC0),
     G64(0), G64(8), G64(16), G64(24),  // SPREAD + g: byte 8k + i holds 8g + k
     {TENS, TENS, TENS, TENS},          // byte i: 10i
-    B64(8), B64(16), B64('0'), B64(0x70), B64(0x76), B64(0x80), B64(0x7F),
+    B64(8), B64(16), B64('0'), B64(0x70), B64(0x76), B64(0x80),
     Q64(0, 0xFE, 0xFC, 0xFA, 0xF8, 0xF6, 0xF4, 0xF2),  // BACK, byte i: -2i
     Q64(0, 0, 0, 0, 0, 0, 0, 0x81),                    // FORCE
-    Q64(0x80, 0, 0, 0, 0, 0, 0, 0), Q64(0x7F, 0, 0, 0, 0, 0, 0, 0),  // HALF, LOW7Q
+    Q64(1, 0, 0, 0, 0, 0, 0, 0),                        // ONE
     Q64(1, 100, 1, 100, 1, 100, 1, 100),                // W100: pairs of bytes
     Q64(1, 0, 0x10, 0x27, 1, 0, 0x10, 0x27),            // W10000: pairs of 16-bit words, 1 and 10000
-    Q64(0x00, 0x1F, 0x0A, 0xFA, 0, 0, 0, 0),            // E8: 2^32 - 10^8
+    Q64(0x00, 0xE1, 0xF5, 0x05, 0xFF, 0xFF, 0x0F, 0),   // E8: 10^8 - 2^32 in 52 bits
     Q64(0xFF, 0x8A, 0xD4, 0x02, 21, 0, 0, 0),           // TOP: 2^31 - 1 as w holds it
     B64(0x40)};                                         // AWAY: a place moved one block back
 // Byte i of the 64 at ramp + 8 + x: 64 + x + i, for x from -8 to 56.
@@ -228,20 +229,22 @@ __attribute__((always_inline, target(AVX512))) static inline bool eight512(const
   const __m512i from = g < 4 ? at : _mm512_maskz_shuffle_i64x2(all, at, at, 0xEE),
                 place = _mm512_maskz_permutexvar_epi8(every, r[SPREAD + (g & 3)], from),
                 neg = _mm512_maskz_srai_epi64(all, place, 63),
-                s = _mm512_or_si512(_mm512_permutex2var_epi8(was, _mm512_add_epi8(place, r[BACK]), cur), r[FORCE]);
-  // The pairs up to the first end, with its mark cleared: subtracting from the
-  // marks borrows up to the first.
-  const __m512i ends = _mm512_and_si512(s, r[MARK]),
-                upto = _mm512_or_si512(_mm512_xor_si512(ends, _mm512_sub_epi64(ends, r[HALF])), r[LOW7Q]),
-                w = _mm512_madd_epi16(_mm512_maddubs_epi16(_mm512_ternarylogic_epi64(s, upto, r[LOW7], 0x80), r[W100]),
-                                      r[W10000]);
+                pairs = _mm512_permutex2var_epi8(was, _mm512_add_epi8(place, r[BACK]), cur),
+                s = _mm512_or_si512(pairs, r[FORCE]);
+  // The pairs up to the first end, with its mark cleared: subtracting one from
+  // the marks borrows up to the first, and sets every bit below it.
+  const __m512i ends = _mm512_ternarylogic_epi64(pairs, r[MARK], r[FORCE], 0xC8),
+                below = _mm512_ternarylogic_epi64(s, _mm512_sub_epi64(ends, r[ONE]), ends, 0x40),
+                w = _mm512_madd_epi16(_mm512_maddubs_epi16(below, r[W100]), r[W10000]);
   // w holds the value of the low eight digits, then of the high ones, in 32
   // bits each, so that it compares as the number does. The top is one higher
   // for a negative number. The lanes past live are left out in a general
   // register, which costs no mask write.
   const __mmask8 outside = _mm512_mask_cmpgt_epi64_mask(all, _mm512_add_epi64(w, neg), r[TOP]);
   if (_cvtmask8_u32(outside) & _bzhi_u32(0xFF, (unsigned)live)) return false;
-  __m512i v = _mm512_sub_epi64(w, _mm512_maskz_mul_epu32(all, _mm512_maskz_srli_epi64(all, w, 32), r[E8]));
+  // The high half times 10^8 - 2^32, in 52 bits, turns w into the number in
+  // its low 32 bits.
+  __m512i v = _mm512_maskz_madd52lo_epu64(all, w, _mm512_maskz_srli_epi64(all, w, 32), r[E8]);
   v = _mm512_sub_epi64(_mm512_xor_si512(v, neg), neg);
   _mm256_storeu_si256((__m256i*)(out + 8 * g), _mm512_maskz_cvtepi64_epi32(all, v));
   return true;
@@ -541,7 +544,7 @@ static void (*pick())() {
   asm("xgetbv" : "=a"(lo), "=d"(hi) : "c"(0));  // which register states the system saves
   if ((lo & 6) != 6 || !__get_cpuid_count(7, 0, &a, &b, &c, &d) || !(b & bit_BMI)) return nullptr;
   if (!JUMPS_NO_AVX512 && (lo & 0xE6) == 0xE6 && (b & bit_AVX512F) && (b & bit_AVX512DQ) && (b & bit_AVX512BW) &&
-      (b & bit_BMI2) && (c & bit_AVX512VBMI) && (c & bit_AVX512VBMI2))
+      (b & bit_BMI2) && (b & bit_AVX512IFMA) && (c & bit_AVX512VBMI) && (c & bit_AVX512VBMI2))
     return batch = lands512, fill_avx512;
   return b & bit_AVX2 ? fill_avx2 : nullptr;
 }
