@@ -8,16 +8,16 @@
 //
 // Time O(size of the input), memory O(1): the input streams through one fixed
 // buffer and each jumper is decided as soon as it is read. The exact reader
-// parses eight digits at a time. On x86-64 CPUs with AVX-512 (VBMI and IFMA
-// included) or AVX2 a fast path reads ahead into a queue, 64 bytes at a time:
-// the AVX-512 one gathers the digit pairs of each number into one 8-byte slot
-// and converts eight numbers at once, signs and leading zeros of any length
-// included; the AVX2 one converts four at once from 16-byte slots, and a
-// longer number on its own.
+// parses eight digits at a time. On x86-64 CPUs with AVX-512 (VL, VBMI and
+// IFMA included) or AVX2 a fast path reads ahead into a queue, 64 bytes at a
+// time: the AVX-512 one gathers the digit pairs of each number into one 8-byte
+// slot and converts eight numbers at once, signs and leading zeros of any
+// length included; the AVX2 one converts four at once from 16-byte slots, and
+// a longer number on its own.
 // What is unusual goes to the exact reader, which then goes on alone for a
 // while when that happens often. With AVX-512 the whole triples in the queue
-// are decided eight at a time, the landing test in double precision, where it
-// is exact.
+// are decided eight at a time, the landing test in single or double
+// precision, where each is exact.
 // Checked against a walker that steps through every position from start to the
 // target, on thousands of seeded random inputs, and on hand-made edge cases, for
 // each path; and each fast path against the exact reader on large inputs, with
@@ -160,7 +160,7 @@ __attribute__((always_inline)) static inline uint64_t ends(const char* q, uint64
   return e;
 }
 
-#define AVX512 "avx512f,avx512bw,avx512dq,avx512ifma,avx512vbmi,avx512vbmi2,bmi,bmi2,popcnt"
+#define AVX512 "avx512f,avx512bw,avx512dq,avx512vl,avx512ifma,avx512vbmi,avx512vbmi2,bmi,bmi2,popcnt"
 
 // The constants of the AVX-512 path, 64 bytes each, in one table. fill_avx512
 // hides from GCC what it holds: GCC would build a constant that it can see in
@@ -515,16 +515,31 @@ __attribute__((target(AVX512))) static int64_t lands512(const int32_t* q, int n,
                 weights = _mm512_setr_epi32(2, 5, 8, 11, 14, 17, 20, 23, 0, 0, 0, 0, 0, 0, 0, 0);
   const __m512d t = _mm512_set1_pd(target), zero = _mm512_setzero_pd(), never = _mm512_set1_pd(0x1p40);
   __m512i sum = _mm512_setzero_si512();
+  // Eight floats divide faster than eight doubles. A distance below 2^24 is
+  // exact as a float, and so is the test, as above with 2^-24 for 2^-53, for
+  // a step below 2^24; a longer step, rounded, divides no distance but 0.
+  const __m256i low = _mm256_set1_epi32(target < INT32_MIN + (1 << 24) ? INT32_MIN : target - (1 << 24)),
+                to = _mm256_set1_epi32(target);
+  const __m256 never_f = _mm256_set1_ps(0x1p40f), zero_f = _mm256_setzero_ps();
   for (int i = 0; i < n; i++, q += 24) {
     const __m512i a = _mm512_loadu_si512(q), b = _mm512_maskz_loadu_epi32(0xFF, q + 16),
                   ss = _mm512_permutex2var_epi32(a, starts_steps, b);
+    const __m256i start = _mm512_maskz_extracti64x4_epi64(all, ss, 0), step = _mm512_maskz_extracti64x4_epi64(all, ss, 1);
+    const __m256i w = _mm512_maskz_extracti64x4_epi64(all, _mm512_permutex2var_epi32(a, weights, b), 0);
+    if (_mm256_cmpgt_epi32_mask(start, low) == all) {
+      const __m256 d = _mm256_cvtepi32_ps(_mm256_sub_epi32(to, start)), f = _mm256_cvtepi32_ps(step),
+                   x = _mm256_div_ps(d, _mm256_mask_mov_ps(f, _mm256_cmp_ps_mask(f, zero_f, _CMP_EQ_OQ), never_f));
+      const __mmask8 hit = _mm256_mask_cmp_ps_mask(_mm256_cmpge_epi32_mask(to, start), x,
+                                                  _mm256_round_ps(x, _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC), _CMP_EQ_OQ);
+      sum = _mm512_mask_add_epi64(sum, hit, sum, _mm512_maskz_cvtepi32_epi64(all, w));
+      continue;
+    }
     const __m512d d = _mm512_sub_pd(t, _mm512_maskz_cvtepi32_pd(all, _mm512_maskz_extracti64x4_epi64(all, ss, 0))),
                   s = _mm512_maskz_cvtepi32_pd(all, _mm512_maskz_extracti64x4_epi64(all, ss, 1)),
                   x = _mm512_div_pd(d, _mm512_mask_mov_pd(s, _mm512_cmp_pd_mask(s, zero, _CMP_EQ_OQ), never));
     const __mmask8 hit = _mm512_mask_cmp_pd_mask(
         _mm512_cmp_pd_mask(d, zero, _CMP_GE_OQ), x,
         _mm512_maskz_roundscale_pd(all, x, _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC), _CMP_EQ_OQ);
-    const __m256i w = _mm512_maskz_extracti64x4_epi64(all, _mm512_permutex2var_epi32(a, weights, b), 0);
     sum = _mm512_mask_add_epi64(sum, hit, sum, _mm512_maskz_cvtepi32_epi64(all, w));
   }
   alignas(64) int64_t lane[8];
@@ -544,7 +559,7 @@ static void (*pick())() {
   asm("xgetbv" : "=a"(lo), "=d"(hi) : "c"(0));  // which register states the system saves
   if ((lo & 6) != 6 || !__get_cpuid_count(7, 0, &a, &b, &c, &d) || !(b & bit_BMI)) return nullptr;
   if (!JUMPS_NO_AVX512 && (lo & 0xE6) == 0xE6 && (b & bit_AVX512F) && (b & bit_AVX512DQ) && (b & bit_AVX512BW) &&
-      (b & bit_BMI2) && (b & bit_AVX512IFMA) && (c & bit_AVX512VBMI) && (c & bit_AVX512VBMI2))
+      (b & bit_BMI2) && (b & bit_AVX512VL) && (b & bit_AVX512IFMA) && (c & bit_AVX512VBMI) && (c & bit_AVX512VBMI2))
     return batch = lands512, fill_avx512;
   return b & bit_AVX2 ? fill_avx2 : nullptr;
 }
