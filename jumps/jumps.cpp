@@ -534,8 +534,7 @@ __attribute__((target(AVX512))) static int64_t lands512(const int32_t* q, int n,
       sum = _mm512_mask_add_epi64(sum, hit, sum, _mm512_maskz_cvtepi32_epi64(all, w));
       continue;
     }
-    const __m512d d = _mm512_sub_pd(t, _mm512_maskz_cvtepi32_pd(all, _mm512_maskz_extracti64x4_epi64(all, ss, 0))),
-                  s = _mm512_maskz_cvtepi32_pd(all, _mm512_maskz_extracti64x4_epi64(all, ss, 1)),
+    const __m512d d = _mm512_sub_pd(t, _mm512_maskz_cvtepi32_pd(all, start)), s = _mm512_maskz_cvtepi32_pd(all, step),
                   x = _mm512_div_pd(d, _mm512_mask_mov_pd(s, _mm512_cmp_pd_mask(s, zero, _CMP_EQ_OQ), never));
     const __mmask8 hit = _mm512_mask_cmp_pd_mask(
         _mm512_cmp_pd_mask(d, zero, _CMP_GE_OQ), x,

@@ -394,9 +394,8 @@ class Shrinker {
       // the smaller numbers keep it.
       const std::string& t = in.token[i];
       const bool plus = t[0] == '+';
-      const size_t digits_at = t[0] == '+' || t[0] == '-', zeros = t.find_first_not_of('0', digits_at) == std::string::npos
-                                                                       ? 0
-                                                                       : t.find_first_not_of('0', digits_at) - digits_at;
+      const size_t digits_at = plus || t[0] == '-', nonzero = t.find_first_not_of('0', digits_at),
+                   zeros = nonzero == std::string::npos ? 0 : nonzero - digits_at;
       auto spelled = [&](long long m) {
         return (m < 0 ? "-" : plus ? "+" : "") + std::string(zeros, '0') + digits_of(m);
       };
@@ -480,8 +479,7 @@ inline void show_input(const std::string& text, int max_lines = 20) {
 inline std::string records_text(const Task& t, const std::string& text) {
   const Input in = Input::parse(text);
   std::string s = std::to_string(text.size()) + " bytes, " + std::to_string(in.size()) + " numbers";
-  if (t.per_record > 0 && in.size() >= (size_t)t.head)
-  {
+  if (t.per_record > 0 && in.size() >= (size_t)t.head) {
     const size_t records = (in.size() - (size_t)t.head) / (size_t)t.per_record;
     s += ", " + std::to_string(records) + (records == 1 ? " record" : " records");
   }

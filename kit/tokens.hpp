@@ -107,7 +107,7 @@ class Writer {
  public:
   Writer(const Rng& r, Form f) : rng(r.branch()), form(f) {}
   Writer& num(long long v) {
-    // Both draw from the generator, so they are taken in a fixed order: as
+    // Both draw from the stream, so they are taken in a fixed order: as
     // arguments of one call, compilers differ in which comes first.
     const std::string t = spell(rng, v, form);
     in.push(in.size() == 0 ? "" : gap(rng, form, new_line), t);
