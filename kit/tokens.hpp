@@ -128,10 +128,12 @@ class Writer {
 // Tokens at which the input ends: no number at all, a number outside the
 // 32-bit range (some of them one digit past 2^31, some so long that they wrap
 // 64 bits), a number with something glued to it (which reads, and then ends
-// the input), a UTF-8 byte order mark before a number, a comma between numbers.
+// the input), a UTF-8 byte order mark before a number, a comma between numbers,
+// a Latin-1 no-break space and a Latin-1 plus-minus sign before a number (bytes
+// of 128 or more whose low seven bits spell white space or a digit).
 inline const std::vector<std::string>& bad_tokens() {
   static const std::vector<std::string> bad = {
-      "x", "-", "+", "+-1", "--1", "0x1f", "3.5", "12x", "1,2", "\357\273\2777",
+      "x", "-", "+", "+-1", "--1", "0x1f", "3.5", "12x", "1,2", "\357\273\2777", "\240", "\2615",
       "2147483648", "-2147483649", "4294967296", "-4294967297", "21474836480", "-21474836480",
       "12345678901234567890", "-99999999999999999999", "18446744073709551617"};
   return bad;
