@@ -174,11 +174,12 @@ __attribute__((always_inline)) static inline uint64_t ends(const char* q, uint64
 #define I128(i) {I64_(i), I64_(i + 64)}
 #define G64(k) {B8(k), B8(k + 1), B8(k + 2), B8(k + 3), B8(k + 4), B8(k + 5), B8(k + 6), B8(k + 7)}
 #define TENS 0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 0, 0, 0, 0, 0, 0
-enum { KINDS, PLACES = KINDS + 2, NEGATIVE, SPREAD, TENS_ = SPREAD + 4, B8_, B16, ZERO, B70, B76, MARK, BACK, FORCE, ONE,
-       W100, W10000, E8, TOP, AWAY, ROWS };
+enum { KINDS, PLACES = KINDS + 2, NEGATIVE, SPREAD, TENS_ = SPREAD + 4, B8_, B16, B32, B64_, B7F, ZERO, MARK, BACK, FORCE,
+       ONE, W100, W10000, E8, TOP, ROWS };
 alignas(64) static const unsigned char fast[ROWS][64] = {
     // KINDS, two rows: what a byte below 128 is: 0x80 a digit, 0x40 a digit,
-    // white space or a sign, 0x20 a sign, 0x10 a minus sign, 8 a zero.
+    // white space or a sign, 0x20 a sign, 0x10 a minus sign, 8 a zero. A byte
+    // of 128 or more is looked up as 0x7F, which is none of these.
     {0, 0, 0, 0, 0, 0, 0, 0, 0, 0x40, 0x40, 0x40, 0x40, 0x40, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
      0x40, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x60, 0, 0x70, 0, 0, 0xC8, 0xC0, 0xC0, 0xC0, 0xC0, 0xC0, 0xC0, 0xC0, 0xC0, 0xC0,
      0, 0, 0, 0, 0, 0},
@@ -188,15 +189,14 @@ alignas(64) static const unsigned char fast[ROWS][64] = {
     I64(64), I64(0xC0),
     G64(0), G64(8), G64(16), G64(24),  // SPREAD + g: byte 8k + i holds 8g + k
     {TENS, TENS, TENS, TENS},          // byte i: 10i
-    B64(8), B64(16), B64('0'), B64(0x70), B64(0x76), B64(0x80),
+    B64(8), B64(16), B64(0x20), B64(0x40), B64(0x7F), B64('0'), B64(0x80),
     Q64(0, 0xFE, 0xFC, 0xFA, 0xF8, 0xF6, 0xF4, 0xF2),  // BACK, byte i: -2i
     Q64(0, 0, 0, 0, 0, 0, 0, 0x81),                    // FORCE
     Q64(1, 0, 0, 0, 0, 0, 0, 0),                        // ONE
     Q64(1, 100, 1, 100, 1, 100, 1, 100),                // W100: pairs of bytes
     Q64(1, 0, 0x10, 0x27, 1, 0, 0x10, 0x27),            // W10000: pairs of 16-bit words, 1 and 10000
     Q64(0x00, 0xE1, 0xF5, 0x05, 0xFF, 0xFF, 0x0F, 0),   // E8: 10^8 - 2^32 in 52 bits
-    Q64(0xFF, 0x8A, 0xD4, 0x02, 21, 0, 0, 0),           // TOP: 2^31 - 1 as w holds it
-    B64(0x40)};                                         // AWAY: a place moved one block back
+    Q64(0xFF, 0x8A, 0xD4, 0x02, 21, 0, 0, 0)};          // TOP: 2^31 - 1 as w holds it
 // Byte i of the 64 at ramp + 8 + x: 64 + x + i, for x from -8 to 56.
 alignas(64) static const unsigned char ramp[128] = I128(56);
 #undef B8
@@ -216,12 +216,13 @@ alignas(64) static const unsigned char ramp[128] = I128(56);
 // is the pair at its last digit, the one two bytes before, and so on: its value
 // in base 100, the lowest digits first, up to the first pair marked as an end.
 // The eighth pair is always marked, with a value that puts the number out of
-// range: a slot that reaches it holds fourteen significant digits. False when
-// one is out of range. One mask register is written, for the branch: on Zen 4,
-// writing mask registers is what limits this loop.
-template <int g>
+// range: a slot that reaches it holds fourteen significant digits. With care,
+// false when one is out of range. Else all eight are whole, and most only
+// keeps the highest top (below) for one test at the end: a compare into a mask
+// register and a branch cost more here than the maximum.
+template <bool careful, int g>
 __attribute__((always_inline, target(AVX512))) static inline bool eight512(const __m512i* r, __m512i was, __m512i cur, __m512i at,
-                                                           int live, int32_t* out) {
+                                                           int live, int32_t* out, __m512i& most) {
   const __mmask64 every = ~UINT64_C(0);
   const __mmask8 all = 0xFF;
   // Each 64-bit lane: the place of its number in every byte, whose top bit is
@@ -238,10 +239,15 @@ __attribute__((always_inline, target(AVX512))) static inline bool eight512(const
                 w = _mm512_madd_epi16(_mm512_maddubs_epi16(below, r[W100]), r[W10000]);
   // w holds the value of the low eight digits, then of the high ones, in 32
   // bits each, so that it compares as the number does. The top is one higher
-  // for a negative number. The lanes past live are left out in a general
-  // register, which costs no mask write.
-  const __mmask8 outside = _mm512_mask_cmpgt_epi64_mask(all, _mm512_add_epi64(w, neg), r[TOP]);
-  if (_cvtmask8_u32(outside) & _bzhi_u32(0xFF, (unsigned)live)) return false;
+  // for a negative number; w is below 2^59, so nothing overflows. The lanes
+  // past live are left out in a general register, which costs no mask write.
+  const __m512i top = _mm512_add_epi64(w, neg);
+  if (careful) {
+    const __mmask8 outside = _mm512_mask_cmpgt_epi64_mask(all, top, r[TOP]);
+    if (_cvtmask8_u32(outside) & _bzhi_u32(0xFF, (unsigned)live)) return false;
+  } else {
+    most = _mm512_maskz_max_epi64(all, most, top);
+  }
   // The high half times 10^8 - 2^32, in 52 bits, turns w into the number in
   // its low 32 bits.
   __m512i v = _mm512_maskz_madd52lo_epu64(all, w, _mm512_maskz_srli_epi64(all, w, 32), r[E8]);
@@ -252,12 +258,12 @@ __attribute__((always_inline, target(AVX512))) static inline bool eight512(const
 
 // The n numbers at at into out, eight at a time from number 8g on: how many
 // are converted before eight fail.
-template <int g>
+template <bool careful, int g>
 __attribute__((always_inline, target(AVX512))) static inline int convert(const __m512i* r, __m512i was, __m512i cur, __m512i at, int n,
-                                                         int32_t* out) {
-  if (!eight512<g>(r, was, cur, at, n - 8 * g, out)) return 8 * g;
+                                                         int32_t* out, __m512i& most) {
+  if (!eight512<careful, g>(r, was, cur, at, n - 8 * g, out, most)) return 8 * g;
   if constexpr (g < 4)
-    if (n > 8 * (g + 1)) return convert<g + 1>(r, was, cur, at, n, out);
+    if (n > 8 * (g + 1)) return convert<careful, g + 1>(r, was, cur, at, n, out, most);
   return n;
 }
 
@@ -268,27 +274,40 @@ __attribute__((always_inline, target(AVX512))) static inline int convert(const _
 // eight are whole, the fewer than eight left at the end are carried on to the
 // next block, whose window still holds their slots: a number of this block
 // comes before them, so they begin in it. Those carried once are converted
-// now. False when eight fail: then p is where the exact reader takes over, at
-// the first of them. resume is just past the last number queued, after just
-// past the last one seen.
+// now, and so are all of the last block (last), where nothing is carried on.
+// What may be fewer than eight is converted with care, the rest as fill512
+// says (careful). False when eight fail: then p is where the exact reader
+// takes over, at the first of them. resume is just past the last number
+// queued, after just past the last one seen.
+template <bool careful, bool last>
 __attribute__((always_inline, target(AVX512))) static inline bool take(const __m512i* r, __m512i was, __m512i cur, __m512i at,
                                                        uint64_t e, char* q, int& k, char*& resume, char*& after,
-                                                       __m512i& carry, int& c) {
+                                                       __m512i& carry, int& c, __m512i& most) {
   const int n = __builtin_popcountll(e), m = n + c, left = m & 7;
   const __m512i all = _mm512_permutex2var_epi8(carry, _mm512_loadu_si512(ramp + 8 - c), at);
   char *const past = e ? q + 64 - __builtin_clzll(e) : after;
   char* res = past;
-  int now = m;
-  if (m >= 8 && left > 0) now = m - left, res = q + __builtin_ctzll(_pdep_u64(UINT64_C(1) << (n - left - 1), e)) + 1;
-  const int done = convert<0>(r, was, cur, all, now, queue + k);
+  int now = m, done;
+  if (last || m < 8) {
+    done = convert<true, 0>(r, was, cur, all, now, queue + k, most);
+  } else {
+    if (left > 0) now = m - left, res = q + __builtin_ctzll(_pdep_u64(UINT64_C(1) << (n - left - 1), e)) + 1;
+    done = convert<careful, 0>(r, was, cur, all, now, queue + k, most);
+  }
   if (done < now) {
     queued = k + done;
     p = done > 0 ? q + __builtin_ctzll(_pdep_u64(UINT64_C(1) << (done - 1 - c), e)) + 1 : resume;
     return false;
   }
   k += now, resume = res, after = past, c = m - now;
-  carry = _mm512_xor_si512(_mm512_maskz_permutexvar_epi8(~UINT64_C(0), _mm512_loadu_si512(ramp + 8 + n), at), r[AWAY]);
+  // A place moved one block back is 0x40 less.
+  carry = _mm512_xor_si512(_mm512_maskz_permutexvar_epi8(~UINT64_C(0), _mm512_loadu_si512(ramp + 8 + n), at), r[B64_]);
   return true;
+}
+
+// No number converted without care was out of range.
+__attribute__((always_inline, target(AVX512))) static inline bool clean(const __m512i* r, __m512i most) {
+  return _mm512_mask_cmpgt_epi64_mask(0xFF, most, r[TOP]) == 0;
 }
 
 // Reads on from p in blocks of 64 bytes, and queues the numbers that end in
@@ -302,8 +321,11 @@ __attribute__((always_inline, target(AVX512))) static inline bool take(const __m
 // block is read, so that the two chains of work overlap; the fewer than eight
 // left over at its end wait for the next block's, so that each eight is
 // full. When eight fail, the exact reader takes over at the first of them;
-// else at the end of the last one queued.
-__attribute__((target(AVX512))) static void fill_avx512() {
+// else at the end of the last one queued. Unless careful, a number out of
+// range among eight whole ones is only found at the end: then false, and
+// nothing that was read counts.
+template <bool careful>
+__attribute__((target(AVX512))) static bool fill512() {
   const unsigned char(*t)[64] = fast;
   asm("" : "+r"(t));
   __m512i r[ROWS];
@@ -316,25 +338,24 @@ __attribute__((target(AVX512))) static void fill_avx512() {
   __m512i last_was = was, last_cur = was, last_at = was;
   uint64_t last_e = 0;
   char *last_q = p, *resume = p, *after = p;  // just past the last number queued, and seen
-  __m512i carry = was;
+  __m512i carry = was, most = _mm512_setzero_si512();
   int k = queued, held = 0;  // numbers carried into the next block
   for (char* q = p;; q += 64) {
-    // What each byte is, in the top bit of a byte: a digit (kind), white space,
-    // a digit or a sign (plain), a sign (sign), no digit in the byte after it
-    // (other), a byte of 128 or more (c itself, whose kind means nothing). Odd
-    // bytes end what the fast path reads.
-    const __m512i c = _mm512_loadu_si512(q), kind = _mm512_permutex2var_epi8(r[KINDS], c, r[KINDS + 1]),
-                  plain = _mm512_add_epi8(kind, kind), sign = _mm512_add_epi8(plain, plain),
-                  other = _mm512_adds_epu8(_mm512_sub_epi8(_mm512_loadu_si512(q + 1), r[ZERO]), r[B76]),
-                  odd = _mm512_ternarylogic_epi64(_mm512_ternarylogic_epi64(plain, c, c, 0xCF), sign, other, 0xF8);
-    const __mmask64 digit_k = _mm512_movepi8_mask(kind), odd_k = _mm512_test_epi8_mask(odd, r[MARK]);
+    // What each byte is: a digit, white space, a digit or a sign (plain), a
+    // sign, a minus sign, a zero. Odd bytes end what the fast path reads: those
+    // that are not plain, and a sign with no digit after it.
+    const __m512i c = _mm512_loadu_si512(q),
+                  kind = _mm512_permutex2var_epi8(r[KINDS], _mm512_min_epu8(c, r[B7F]), r[KINDS + 1]);
+    const __mmask64 digit_k = _mm512_movepi8_mask(kind);
     const uint64_t digit = _cvtmask64_u64(digit_k), minus = _cvtmask64_u64(_mm512_test_epi8_mask(kind, r[B16])),
                    zeros = _cvtmask64_u64(_mm512_test_epi8_mask(kind, r[B8_])),
+                   plain = _cvtmask64_u64(_mm512_test_epi8_mask(kind, r[B64_])),
+                   signs = _cvtmask64_u64(_mm512_test_epi8_mask(kind, r[B32])),
                    next = digit >> 1 | (uint64_t)((unsigned char)(q[64] - '0') < 10) << 63;
     uint64_t e = digit & ~next;
-    const bool stop = !_kortestz_mask64_u8(odd_k, odd_k);
+    const uint64_t o = ~plain | (signs & ~next);
+    const bool stop = o != 0;
     if (stop || (uint64_t)(end - 1 - q) < 64) {
-      const uint64_t o = _cvtmask64_u64(odd_k);
       e &= (o & -o) - 1;
       // A number may go on past the end of the buffer: the exact reader takes it.
       if ((uint64_t)(end - 1 - q) < 64) e &= ~(UINT64_C(1) << (end - 1 - q));
@@ -351,12 +372,12 @@ __attribute__((target(AVX512))) static void fill_avx512() {
     // that is no digit gives 0. The pair at p never takes it, since nothing
     // before p counts.
     const __m512i digits = _mm512_maskz_sub_epi8(digit_k, c, r[ZERO]),
-                  tens = _mm512_shuffle_epi8(
-                      r[TENS_], _mm512_adds_epu8(_mm512_sub_epi8(_mm512_loadu_si512(q - 1), r[ZERO]), r[B70])),
+                  tens = _mm512_shuffle_epi8(r[TENS_], _mm512_loadu_si512(q - 1)),
                   cur = _mm512_mask_blend_epi8(_cvtu64_mask64(sig & (sig << 1 | was_sig)),
                                                _mm512_or_si512(digits, r[MARK]), _mm512_add_epi8(digits, tens));
     was_digit = digit >> 63, was_minus = minus >> 63, was_sig = sig >> 63;
-    if ((last_e || held) && !take(r, last_was, last_cur, last_at, last_e, last_q, k, resume, after, carry, held)) return;
+    if ((last_e || held) && !take<careful, false>(r, last_was, last_cur, last_at, last_e, last_q, k, resume, after, carry, held, most))
+      return clean(r, most);
     const int n = __builtin_popcountll(e);
     last_was = was, last_cur = cur;
     last_at = _mm512_maskz_compress_epi8(_cvtu64_mask64(e),
@@ -365,11 +386,20 @@ __attribute__((target(AVX512))) static void fill_avx512() {
     was = cur;
     if (stop || k + held + n > CAP - 40) break;  // a block holds at most 32 numbers, and 7 carried
   }
-  if ((last_e || held) && !take(r, last_was, last_cur, last_at, last_e, last_q, k, resume, after, carry, held)) return;
-  // What is carried out of the last block is converted in its window.
-  if (held && !take(r, last_cur, last_cur, last_at, 0, last_q, k, resume, after, carry, held)) return;
+  if ((last_e || held) && !take<careful, true>(r, last_was, last_cur, last_at, last_e, last_q, k, resume, after, carry, held, most))
+    return clean(r, most);
   queued = k;
   p = resume;
+  return clean(r, most);
+}
+
+// Reads on from p as fill512 does. A number out of range ends the input, so
+// it comes at most once: then the same bytes are read again with care, which
+// finds the first eight that fail. The buffer holds them still.
+__attribute__((target(AVX512))) static void fill_avx512() {
+  char* const from = p;
+  const int had = queued;
+  if (!fill512<false>()) p = from, queued = had, fill512<true>();
 }
 
 // The masks of 32 bytes at q: digits, white space and signs.
