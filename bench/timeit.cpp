@@ -9,7 +9,10 @@
 // baseline's first run, so that builds that disagree are never timed; the
 // rows named by --floors (programs that only read, or read otherwise, and
 // write a checksum of it) are held to their own first answer instead. The
-// first row is the baseline, a floor or not.
+// first row is the baseline, a floor or not. Then, against each floor, every
+// other program's time divided by the floor's in the same round: the median
+// and the middle half of those ratios, which a slow spell of the machine
+// moves less than it moves the best or the median times.
 //
 // usage: timeit TASK INPUT RUNS [--floors LABEL,...] LABEL=PROGRAM...
 #include <sys/stat.h>
@@ -78,6 +81,8 @@ int main(int argc, char** argv) {
     }
   kit::Scratch::get().remove();
   if (status) return status;
+  std::vector<std::vector<double>> in_rounds;  // the times before they are sorted
+  for (const Row& r : rows) in_rounds.push_back(r.times);
   std::printf("%d runs each, all but the floors answering %s; ratio = best time of %s / best time of the row (above 1: faster than %s)\n",
               runs, kit::escaped(rows[judge].answer, 40).c_str(), rows[0].label.c_str(), rows[0].label.c_str());
   std::printf("%-24s %10s %10s %10s %12s %8s\n", "program", "best ms", "median ms", "MB/s", "peak KiB", "ratio");
@@ -90,5 +95,14 @@ int main(int argc, char** argv) {
     std::printf("%-24s %10.2f %10.2f %10.0f %12lld %8.3f\n", r.label.c_str(), best * 1e3, median * 1e3, mb / best,
                 r.peak_kib, base / best);
   }
+  for (size_t f = 0; f < rows.size(); f++)
+    for (size_t i = 0; i < rows.size() && rows[f].floor; i++) {
+      if (rows[i].floor) continue;
+      std::vector<double> q;
+      for (int r = 0; r < runs; r++) q.push_back(in_rounds[i][r] / in_rounds[f][r]);
+      std::sort(q.begin(), q.end());
+      std::printf("%s / %s, round by round: median %.3f, middle half %.3f-%.3f\n", rows[i].label.c_str(),
+                  rows[f].label.c_str(), q[q.size() / 2], q[q.size() / 4], q[(3 * q.size()) / 4]);
+    }
   return 0;
 }
