@@ -11,8 +11,9 @@
 // write a checksum of it) are held to their own first answer instead. The
 // first row is the baseline, a floor or not. Then, against each floor, every
 // other program's time divided by the floor's in the same round: the median
-// and the middle half of those ratios, which a slow spell of the machine
-// moves less than it moves the best or the median times.
+// and the middle half of those ratios. A slow spell of the machine that lasts
+// a round cancels out of them; one that hits a single run does not, and the
+// best times filter that out instead.
 //
 // usage: timeit TASK INPUT RUNS [--floors LABEL,...] LABEL=PROGRAM...
 #include <sys/stat.h>
