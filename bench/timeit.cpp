@@ -82,28 +82,27 @@ int main(int argc, char** argv) {
     }
   kit::Scratch::get().remove();
   if (status) return status;
-  std::vector<std::vector<double>> in_rounds;  // the times before they are sorted
-  for (const Row& r : rows) in_rounds.push_back(r.times);
   std::printf("%d runs each, all but the floors answering %s; ratio = best time of %s / best time of the row (above 1: faster than %s)\n",
               runs, kit::escaped(rows[judge].answer, 40).c_str(), rows[0].label.c_str(), rows[0].label.c_str());
   std::printf("%-24s %10s %10s %10s %12s %8s\n", "program", "best ms", "median ms", "MB/s", "peak KiB", "ratio");
   const double mb = (double)st.st_size / 1e6;
   double base = 0;
-  for (Row& r : rows) {
-    std::sort(r.times.begin(), r.times.end());
-    const double best = r.times[0], median = r.times[r.times.size() / 2];
+  for (const Row& r : rows) {
+    std::vector<double> t = r.times;  // r.times stay in the order of the rounds
+    std::sort(t.begin(), t.end());
+    const double best = t[0], median = t[t.size() / 2];
     if (base == 0) base = best;
     std::printf("%-24s %10.2f %10.2f %10.0f %12lld %8.3f\n", r.label.c_str(), best * 1e3, median * 1e3, mb / best,
                 r.peak_kib, base / best);
   }
-  for (size_t f = 0; f < rows.size(); f++)
-    for (size_t i = 0; i < rows.size() && rows[f].floor; i++) {
-      if (rows[i].floor) continue;
+  for (const Row& f : rows)
+    for (const Row& r : rows) {
+      if (!f.floor || r.floor) continue;
       std::vector<double> q;
-      for (int r = 0; r < runs; r++) q.push_back(in_rounds[i][r] / in_rounds[f][r]);
+      for (int i = 0; i < runs; i++) q.push_back(r.times[i] / f.times[i]);
       std::sort(q.begin(), q.end());
-      std::printf("%s / %s, round by round: median %.3f, middle half %.3f-%.3f\n", rows[i].label.c_str(),
-                  rows[f].label.c_str(), q[q.size() / 2], q[q.size() / 4], q[(3 * q.size()) / 4]);
+      std::printf("%s / %s, round by round: median %.3f, middle half %.3f-%.3f\n", r.label.c_str(), f.label.c_str(),
+                  q[q.size() / 2], q[q.size() / 4], q[(3 * q.size()) / 4]);
     }
   return 0;
 }
