@@ -22,12 +22,14 @@ passed=0 failed=0
 pass() { passed=$((passed + 1)); }
 fail() { failed=$((failed + 1)); echo "FAIL $1: $2"; }
 
-# Two rounds a second apart, so that a date taken from the clock would show.
+# Two rounds a second apart, the second with another SOURCE_DATE_EPOCH, so that
+# a date taken from the clock or from the caller's environment would show.
 tasks="icebergs dibbles brivane jumps"
 for run in 1 2; do
-  [ $run -eq 1 ] || sleep 1
+  epoch=
+  [ $run -eq 1 ] || { sleep 1; epoch=86400; }
   for task in $tasks; do
-    sh "$tool" "$root/$task/statement/problem.en.tex" "$work/$task.$run.pdf" "$work/$task.$run.png" 2>"$work/err" ||
+    SOURCE_DATE_EPOCH=$epoch sh "$tool" "$root/$task/statement/problem.en.tex" "$work/$task.$run.pdf" "$work/$task.$run.png" 2>"$work/err" ||
       fail "$task" "run $run: $(cat "$work/err")"
   done
 done
