@@ -3,8 +3,9 @@
 # PNG of its first page, twice with the same bytes, and the PDF's text holds
 # the problem's name and its Input and Output sections. Then the script's own
 # promises: a picture beside a statement is found, and each failure (usage, a
-# statement pdflatex refuses, a missing pdflatex or pdftoppm) is its status
-# and one line on standard error, with no PDF left behind.
+# statement pdflatex refuses, an output it cannot write, a missing pdflatex or
+# pdftoppm) is its status and one line on standard error, with no PDF left
+# behind.
 #
 # usage: run.sh ROOT    (the checkout's root)
 # Skipped (status 77) where pdflatex, pdftoppm or pdftotext is not installed.
@@ -64,31 +65,36 @@ if sh "$tool" "$work/pic/problem.en.tex" "$work/pic.pdf" 2>"$work/err"; then pas
   fail picture "$(cat "$work/err")"
 fi
 
-# expect_failure NAME STATUS WORDS PATH TEXFILE [PNG]: the script, with PATH
-# for its search path, exits with STATUS, says one line holding WORDS on
-# standard error, and writes no PDF.
+# expect_failure NAME STATUS WORDS PATH ARG...: the script, with PATH for its
+# search path and the ARGs, exits with STATUS, says one line holding WORDS on
+# standard error, and writes no PDF to $work/out.pdf.
 expect_failure() {
+  name=$1 status=$2 words=$3 path=$4
+  shift 4
   rm -f "$work/out.pdf"
-  PATH=$4 /bin/sh "$tool" ${5:+"$5"} ${5:+"$work/out.pdf"} ${6:+"$work/out.png"} 2>"$work/err"
+  PATH=$path /bin/sh "$tool" "$@" 2>"$work/err"
   got=$?
-  if [ $got -ne "$2" ]; then
-    fail "$1" "exit status $got, expected $2; standard error: $(cat "$work/err")"
-  elif [ "$(wc -l <"$work/err")" -ne 1 ] || ! grep -q "$3" "$work/err"; then
-    fail "$1" "standard error is not one line holding \"$3\": $(cat "$work/err")"
+  if [ $got -ne "$status" ]; then
+    fail "$name" "exit status $got, expected $status; standard error: $(cat "$work/err")"
+  elif [ "$(wc -l <"$work/err")" -ne 1 ] || ! grep -qF "$words" "$work/err"; then
+    fail "$name" "standard error is not one line holding \"$words\": $(cat "$work/err")"
   elif [ -e "$work/out.pdf" ]; then
-    fail "$1" "a PDF was written"
+    fail "$name" "a PDF was written"
   else
     pass
   fi
 }
+jumps=$root/jumps/statement/problem.en.tex
 printf '\\problemname{Broken}\n\\nosuchcommand\n' >"$work/broken.tex"
 mkdir "$work/only-pdflatex" && ln -s "$(command -v pdflatex)" "$work/only-pdflatex/pdflatex"
-expect_failure usage 2 "usage: statement-pdf TEXFILE OUT.pdf" "$PATH" ""
-expect_failure unreadable 2 "cannot read $work/nosuch.tex" "$PATH" "$work/nosuch.tex"
-expect_failure refused 1 "line 2: ! Undefined control sequence" "$PATH" "$work/broken.tex"
-expect_failure no_pdflatex 3 "pdflatex is not installed" "$work/none" "$root/jumps/statement/problem.en.tex"
-expect_failure no_pdftoppm 3 "pdftoppm is not installed" "$work/only-pdflatex" \
-  "$root/jumps/statement/problem.en.tex" png
+expect_failure usage 2 "usage: statement-pdf TEXFILE OUT.pdf [OUT.png]" "$PATH"
+expect_failure unreadable 2 "cannot read $work/nosuch.tex" "$PATH" "$work/nosuch.tex" "$work/out.pdf"
+expect_failure refused 1 "line 2: ! Undefined control sequence" "$PATH" "$work/broken.tex" "$work/out.pdf"
+expect_failure unwritable 1 "cannot write $work/none/out.pdf: No such file or directory" "$PATH" "$jumps" \
+  "$work/none/out.pdf"
+expect_failure no_pdflatex 3 "pdflatex is not installed" "$work/none" "$jumps" "$work/out.pdf"
+expect_failure no_pdftoppm 3 "pdftoppm is not installed" "$work/only-pdflatex" "$jumps" "$work/out.pdf" \
+  "$work/out.png"
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]
