@@ -17,7 +17,7 @@ function read_anchors(file,    line, fenced, h, a) {
   has[file, ""] = 1
   while ((getline line < file) > 0) {
     if (line ~ /^ *```/) fenced = !fenced
-    if (fenced || line !~ /^#{1,6} /) continue
+    if (fenced || line !~ /^##?#?#?#?#? /) continue
     h = line; sub(/^#+ +/, "", h); sub(/ +#+ *$/, "", h)
     a = slug(h)
     if ((file, a) in has) a = a "-" (++repeat[file, a])
