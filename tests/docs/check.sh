@@ -56,13 +56,10 @@ for page in "$@"; do
     done
     (cd "$scratch" && $limit sh "$script" </dev/null >"$block.raw" 2>&1)
     awk -f "$here/no_line_end.awk" "$block.raw" >"$block.actual"
-    if ! awk -f "$here/match.awk" "$block.expected" "$block.actual"; then
+    if ! why=$(awk -v want="$block.want" -v got="$block.got" -f "$here/match.awk" "$block.expected" "$block.actual"); then
       failed=1
-      echo "$(cat "$block.where"): the transcript differs from what the tools print now (- the page, + the run):"
-      for side in expected actual; do
-        awk '$0 != "\036end" { sub(/^\036/, ""); print }' "$block.$side" >"$block.$side.shown"
-      done
-      diff -u "$block.expected.shown" "$block.actual.shown" | tail -n +3
+      echo "$(cat "$block.where"): $why (- the page, + the run):"
+      diff -u "$block.want" "$block.got" | tail -n +3
     fi
     rm -rf "$scratch"
   done
