@@ -23,7 +23,7 @@
 # name an existing file or folder relative to its page; a #anchor must be a
 # heading of the page it names, as GitHub makes anchors (lower case, spaces
 # made -, every character but letters, digits, - and _ dropped, a repeated
-# heading's anchor followed by -1, -2, ...).
+# heading's anchor followed by -1, -2, ...; for headings in ASCII).
 #
 # Exit status: 0 when every transcript matches and every link resolves, 1
 # otherwise (each failure shown), 2 on a usage error.
