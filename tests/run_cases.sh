@@ -19,7 +19,9 @@
 #     <directory>        TASK.in is an empty directory
 #     <unreadable>BYTES  TASK.in holds BYTES, but the program may not read it:
 #                        the file has mode 000 and, when this runs as root, the
-#                        program runs as user and group 65534 through setpriv
+#                        program runs as user and group 65534 through setpriv;
+#                        it runs from a copy in the case's folder, since that
+#                        user may not enter the folders above the program
 #   (an input that truly begins with one of them writes its < as \0074).
 # Exit status 0 also requires silence on standard error; any other status is a
 # refusal, which requires an empty TASK.out and exactly one line on standard error.
@@ -37,6 +39,8 @@
 # CASES_NO_OTHER_USER, when set, says why no program can run here as a user who
 # may not read the file (wine runs only as its prefix's owner): each <unreadable>
 # row is then skipped with that reason, and the count of skipped rows is given.
+# CASES_PROGRAM_FILES names the files beside the program that it runs (a
+# wrapper's program), which go with it where it is copied.
 set -u
 crlf=" ${CASES_CRLF-} "
 [ $# -ge 3 ] || { echo "usage: run_cases.sh PROGRAM TASK SOURCE..." >&2; exit 2; }
@@ -44,6 +48,9 @@ prog=$1 task=$2
 shift 2
 case $prog in /*) ;; *) prog=$(pwd)/$prog ;; esac
 [ -x "$prog" ] || { echo "run_cases.sh: no program at $prog" >&2; exit 2; }
+for f in ${CASES_PROGRAM_FILES-}; do
+  [ -f "$(dirname "$prog")/$f" ] || { echo "run_cases.sh: no $f beside $prog" >&2; exit 2; }
+done
 limit=${CASE_TIME_LIMIT:-10}
 killer=
 ! command -v timeout >/dev/null 2>&1 || killer="timeout -k 1 $limit"
@@ -89,14 +96,20 @@ run_case() {
   n=$((n + 1))
   dir=$root/$n
   mkdir "$dir" || exit 2
-  as=
+  as= run=$prog
   case $kind in
     file) cp "$2" "$dir/$task.in" ;;
     directory) mkdir "$dir/$task.in" ;;
-    unreadable) cp "$2" "$dir/$task.in" && chmod 000 "$dir/$task.in" && chmod 777 "$dir" && as=$other_user ;;
+    unreadable)
+      cp "$2" "$dir/$task.in" && chmod 000 "$dir/$task.in" && chmod 777 "$dir" && as=$other_user
+      mkdir "$dir/program" || exit 2
+      for f in "$(basename "$prog")" ${CASES_PROGRAM_FILES-}; do
+        cp "$(dirname "$prog")/$f" "$dir/program/" || exit 2
+      done
+      chmod -R a+rX "$dir/program" && run=./program/$(basename "$prog") ;;
   esac
   # shellcheck disable=SC2086
-  (cd "$dir" && exec $killer $as "$prog" </dev/null >"$root/$n.stdout" 2>"$root/$n.stderr")
+  (cd "$dir" && exec $killer $as "$run" </dev/null >"$root/$n.stdout" 2>"$root/$n.stderr")
   got=$?
   why=
   if [ -n "$killer" ] && { [ "$got" -eq 124 ] || [ "$got" -eq 137 ]; }; then

@@ -1,9 +1,15 @@
 #!/bin/sh
 # The leg's wrappers must never turn a failed run into a pass: wine.sh tries a
 # run again only after a failure in wine's own start-up, at most twice, and
-# text_files.sh fails an output file that has a LF without its CR.
-# usage: wrappers_test.sh (no wine needed: a stand-in plays it)
+# text_files.sh fails an output file that has a LF without its CR. And a
+# wrapper from wrap.sh, in a folder that other users may not enter, must still
+# run a case that runs as another user.
+# usage: wrappers_test.sh PROGRAM TASK CASES
+#   PROGRAM is a native build of TASK, and CASES its table of golden cases
+#   (no wine needed: a stand-in plays it)
 set -u
+[ $# -eq 3 ] || { echo "usage: wrappers_test.sh PROGRAM TASK CASES" >&2; exit 2; }
+program=$(realpath "$1") task=$2 cases=$(realpath "$3")
 here=$(cd "$(dirname "$0")" && pwd)
 dir=$(mktemp -d "${TMPDIR:-/tmp}/wrappers.XXXXXX") || exit 2
 trap 'rm -rf "$dir"' EXIT
@@ -51,5 +57,19 @@ if ! sh "$here/text_files.sh" sh -c 'cmp -s t.in crlf.want && printf "5\r\n" >t.
 fi
 sh "$here/text_files.sh" sh -c 'printf "5\\n" >t.out' 2>/dev/null
 [ $? -eq 3 ] || fail "text_files.sh: an answer with a bare LF passed"
+
+# The unreadable rows of the table, run through a wrapper in a folder of mode
+# 0700, as a checkout in a private folder is: as root, run_cases.sh runs them
+# as another user, who reaches nothing there.
+mkdir -m 700 closed && cp "$program" closed/ && sh "$here/wrap.sh" "$dir/closed" "$task" "$(basename "$program")" 10 || exit 2
+grep '^[^#|]*|<unreadable>' "$cases" >unreadable.txt || fail "no <unreadable> row in $cases"
+if [ -s unreadable.txt ]; then
+  CASES_PROGRAM_FILES=$(basename "$program") sh "$here/../run_cases.sh" closed/"$task".run "$task" unreadable.txt >cases.log 2>&1
+  got=$?
+  if [ "$got" -ne 0 ] || ! grep -q '^[1-9][0-9]* passed, 0 failed$' cases.log; then
+    fail "an unreadable input, through a wrapper in a closed folder: status $got"
+    sed 's/^/  /' cases.log
+  fi
+fi
 
 [ "$failed" -eq 0 ] && echo "wrappers: all passed"
