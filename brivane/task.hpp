@@ -385,7 +385,9 @@ inline const kit::Task& task() {
       false,
       gen,
       solve,
-      valid};
+      valid,
+      1};  // s: ours is a process start; the slowest right solution, a game search, about as
+           // fast at the package's boards: a judge's least limit of a second
   return t;
 }
 

@@ -240,7 +240,9 @@ inline const kit::Task& task() {
       false,
       gen,
       solve,
-      valid};
+      valid,
+      1};  // s: ours takes at most 0.15 s at 2009 values (its tables' first touch), the slowest
+           // right solution about as long; times 5, rounded up, where the full split loop needs 13 s
   return t;
 }
 

@@ -348,7 +348,9 @@ inline const kit::Task& task() {
       true,
       gen,
       solve,
-      valid};
+      valid,
+      1};  // s: ours takes 0.01 s at 131072 icebergs, the slowest right solution 0.03 s; times the
+           // judges' multiplier of 5, rounded up to a whole second, where a quadratic pass needs minutes
   return t;
 }
 

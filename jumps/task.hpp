@@ -384,7 +384,9 @@ inline const kit::Task& task() {
       false,
       gen,
       solve,
-      valid};
+      valid,
+      2};  // s: ours reads 10^7 jumpers in 0.05 s, a right solution by scanf in 1.1 s; its time
+           // at the package's largest case times 5, and room for scanf at 10^7, where a walk jump by jump times out
   return t;
 }
 
