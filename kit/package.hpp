@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "stress.hpp"
+#include "validate.hpp"
 #include "zip.hpp"
 
 namespace kit {
@@ -504,7 +505,7 @@ inline int check_package(const std::string& dir, const Options& o) {
       Way w = stdio;
       w.link = absolute(dir + "/" + c + ".in");
       const Run r = run({built[v]}, name, "", w, quick);
-      if (r.status != 42) found.push_back(c + ".in: " + v + " gives " + ending(r) + ", not 42: " + escaped(r.std_out, 200));
+      if (r.status != 42) found.push_back(c + ".in: " + v + " gives " + ending(r) + ", not 42: " + escaped(r.out, 200));
     }
     for (const auto& p : probes(in)) {
       bool refused = false;
@@ -573,7 +574,7 @@ inline int check_package(const std::string& dir, const Options& o) {
     else if (want != 'A' && !n[want]) promise = std::string("never rejected with ") + want;
     else if (want == 'W' && (n['T'] || n['R'])) promise = "a wrong answer that also times out or crashes";
     else if (want == 'T' && n['R']) promise = "a time-out that also crashes";
-    std::string note = want == 'A' ? "slowest " + seconds_text(slowest) + " of CPU"
+    std::string note = want == 'A' && first < 0 ? "slowest " + seconds_text(slowest) + " of CPU"
                        : first >= 0 ? "first rejected by " + cases[(size_t)first].substr(cases[(size_t)first].rfind('/') + 1) + ": " +
                                           cells[si * cases.size() + (size_t)first].why
                                     : "";
@@ -582,7 +583,7 @@ inline int check_package(const std::string& dir, const Options& o) {
   }
   for (const std::string& f : faults) std::printf("  fault: %s\n", f.c_str());
   const bool ok = broken == 0 && faults.empty();
-  std::printf("package --check %s: %s\n", name.c_str(), ok ? "every promise kept" : (std::to_string(broken) + " broken promises, " + std::to_string(faults.size()) + " faults").c_str());
+  std::printf("package --check %s: %s\n", name.c_str(), ok ? "every promise kept" : (validate::plural(broken, "broken promise") + ", " + validate::plural((long long)faults.size(), "fault")).c_str());
   return ok ? 0 : 1;
 }
 
