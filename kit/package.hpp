@@ -303,11 +303,13 @@ inline void write_package(const Problem& pr, const Options& o) {
   }
   std::set<std::string> seen;
   files["input_validators/" + t.name + "_validate.cpp"] =
-      "// " + t.name + "'s input validator, as a judge runs it.\n#define VALIDATE_JUDGE 1\n" +
+      "// The input validator of " + t.name + ", as a judge runs it: standard input, strict, exit status 42 or 43.\n"
+      "#define VALIDATE_JUDGE 1\n" +
       amalgamated(root + "/" + t.name + "/validate.cpp", seen);
   seen.clear();
   files["output_validators/" + t.name + "_check.cpp"] =
-      "// " + t.name + "'s output validator, as a judge runs it.\n#define KIT_JUDGE 1\n" +
+      "// The output validator of " + t.name + ", as a judge runs it: INPUT ANSWER FEEDBACK_DIR < OUTPUT.\n"
+      "#define KIT_JUDGE 1\n" +
       amalgamated(root + "/" + t.name + "/check.cpp", seen);
   files["submissions/accepted/" + t.name + ".cpp"] = stdio_prelude + read_or_throw(root + "/" + t.name + "/" + t.name + ".cpp");
   std::vector<std::string> out_notes;
