@@ -386,8 +386,9 @@ inline const kit::Task& task() {
       gen,
       solve,
       valid,
-      1};  // s: ours is a process start; the slowest right solution, a game search, about as
-           // fast at the package's boards: a judge's least limit of a second
+      1};  // s. Every solution accepted, the game search too, takes 0.01 s of CPU or less on the
+           // package's boards, so the limit is a judge's least, a second. A walk over the positions
+           // (wrong_quadratic) does not end within 30 s on a board of 10^9.
   return t;
 }
 

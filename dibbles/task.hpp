@@ -241,8 +241,9 @@ inline const kit::Task& task() {
       gen,
       solve,
       valid,
-      1};  // s: ours takes at most 0.15 s at 2009 values (its tables' first touch), the slowest
-           // right solution about as long; times 5, rounded up, where the full split loop needs 13 s
+      1};  // s. At 2009 values, built -O2 -static, in CPU time: ours 0.14 s (the first touch of its
+           // tables), the slowest of the solutions accepted; times a judge's multiplier of 5, 0.7 s,
+           // rounded up to a whole second. The full split loop (wrong_full_split) needs 7.7 s.
   return t;
 }
 

@@ -349,8 +349,9 @@ inline const kit::Task& task() {
       gen,
       solve,
       valid,
-      1};  // s: ours takes 0.01 s at 131072 icebergs, the slowest right solution 0.03 s; times the
-           // judges' multiplier of 5, rounded up to a whole second, where a quadratic pass needs minutes
+      1};  // s. At 131072 icebergs, built -O2 -static, in CPU time: ours 0.01 s, the slowest right
+           // solution (right_bottleneck) 0.05 s; times a judge's multiplier of 5, 0.25 s, rounded
+           // up to a whole second. A quadratic pass (wrong_quadratic) needs 5.7 s there.
   return t;
 }
 

@@ -385,8 +385,10 @@ inline const kit::Task& task() {
       gen,
       solve,
       valid,
-      2};  // s: ours reads 10^7 jumpers in 0.05 s, a right solution by scanf in 1.1 s; its time
-           // at the package's largest case times 5, and room for scanf at 10^7, where a walk jump by jump times out
+      2};  // s. In CPU time at 10^7 jumpers, the most valid, 262 MB: ours 0.03 s, the slowest
+           // right solution (right_congruence, scanf) 1.1 s, so the limit leaves room for scanf.
+           // The package's largest case (300000 jumpers) takes that one 0.03 s, 0.15 s times a
+           // judge's multiplier of 5. A walk jump by jump (wrong_walk) needs 15 s on 32 jumpers.
   return t;
 }
 
