@@ -375,6 +375,27 @@ inline std::string yaml_value(const std::string& yaml, const std::string& key, c
   return fallback;
 }
 
+// The keys of problem.yaml that the format knows, at the top and under
+// limits: (time_limit is DOMjudge's); a judge refuses any other.
+inline std::string yaml_fault(const std::string& yaml) {
+  static const std::set<std::string> top = {"problem_format_version", "type", "name", "uuid", "author", "source",
+                                            "source_url", "license", "rights_owner", "limits", "validation",
+                                            "validator_flags", "keywords"},
+                                     limits = {"time_multiplier", "time_safety_margin", "memory", "output", "code",
+                                               "compilation_time", "compilation_memory", "validation_time",
+                                               "validation_memory", "validation_output", "time_limit"};
+  bool in_limits = false;
+  for (const std::string& line : split(yaml, '\n')) {
+    if (line.empty()) continue;
+    const bool nested = line[0] == ' ';
+    const std::string key = trimmed(line.substr(0, line.find(':')));
+    if (!nested) in_limits = key == "limits";
+    if (line.find(':') == std::string::npos || !(nested ? in_limits && limits.count(key) : top.count(key)))
+      return "problem.yaml: " + (nested ? "limits: " : std::string()) + "no such key " + key;
+  }
+  return "";
+}
+
 // What is wrong with a text file of a package by the format's rules, or empty.
 inline std::string text_fault(const std::string& bytes) {
   if (bytes.compare(0, 3, "\xef\xbb\xbf") == 0) return "a byte order mark";
@@ -433,6 +454,7 @@ inline int check_package(const std::string& dir, const Options& o) {
   const long long memory = std::atoll(yaml_value(yaml, "memory", "2048").c_str()), output = std::atoll(yaml_value(yaml, "output", "8").c_str());
   std::vector<std::string> faults;
   auto fault = [&](const std::string& f) { faults.push_back(f); };
+  if (!yaml_fault(yaml).empty()) fault(yaml_fault(yaml));
   // Names and text of every file.
   for (const std::string& f : files_under(dir)) {
     for (const std::string& part : split(f, '/'))
@@ -470,9 +492,11 @@ inline int check_package(const std::string& dir, const Options& o) {
     if (!r.started || r.status != 0 || r.signal || r.timed_out)
       errors[i] = sources[i] + ": does not build: " + (r.started ? ending(r) : r.error) + " " + escaped(r.err, 300);
   });
+  // A program that does not build leaves nothing to run.
+  bool unbuilt = false;
   for (const std::string& e : errors)
-    if (!e.empty()) fault(e);
-  if (!faults.empty()) {
+    if (!e.empty()) fault(e), unbuilt = true;
+  if (unbuilt) {
     for (const std::string& f : faults) std::printf("package --check %s: %s\n", name.c_str(), f.c_str());
     return 1;
   }

@@ -10,7 +10,8 @@
 #               reason in the feedback folder, any other status for their own
 #               failure
 #   promises    package --check fails a package whose submissions sit in the
-#               wrong folders and whose data a validator refuses, and names each
+#               wrong folders, whose data a validator refuses and whose
+#               problem.yaml has a key that judges do not know, and names each
 set -u
 [ $# -eq 2 ] || { echo "usage: package_test.sh MODE PACKAGE" >&2; exit 2; }
 mode=$1 package=$2
@@ -88,14 +89,16 @@ promises)
   mv "$p/wrong_answer/wrong_bound.cpp" "$p/accepted/" && mv "$p/accepted/right_windows.cpp" "$p/wrong_answer/" &&
     mv "$p/run_time_error/wrong_table.cpp" "$p/time_limit_exceeded/" || exit 2
   printf '1  1 1 1 1\n' >"$root/brivane/data/secret/01-one-cell.in"
+  printf 'timelimit: 1\n' >>"$root/brivane/problem.yaml"
   "$package" --check --jobs 4 "$root/brivane" >"$root/out" 2>&1; s=$?
   [ $s -eq 1 ] || fail "package --check: status $s, not 1"
   for want in 'accepted/wrong_bound .*BROKEN PROMISE: not accepted on every case' \
               'wrong_answer/right_windows .*BROKEN PROMISE: never rejected with W' \
               'time_limit_exceeded/wrong_table .*BROKEN PROMISE: never rejected with T' \
               'fault: data/secret/01-one-cell.in: input_validators/brivane_validate.cpp gives exit status 43' \
+              'fault: problem.yaml: no such key timelimit' \
               'accepted/brivane .*slowest' \
-              '3 broken promises, 1 fault$'; do
+              '3 broken promises, 2 faults$'; do
     grep -q "$want" "$root/out" || fail "package --check does not say: $want"
   done
   [ $failed -eq 0 ] || cat "$root/out"
