@@ -447,8 +447,9 @@ struct Cell {
   double cpu = 0;
 };
 
-inline int check_package(const std::string& dir, const Options& o) {
-  const std::string name = dir.substr(dir.find_last_of('/', dir.size() - 2) + 1);
+inline int check_package(std::string dir, const Options& o) {
+  while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+  const std::string name = dir.substr(dir.rfind('/') + 1);
   const std::string yaml = read_or_throw(dir + "/problem.yaml");
   const double limit = std::strtod(yaml_value(yaml, "time_limit", "1").c_str(), nullptr);
   const long long memory = std::atoll(yaml_value(yaml, "memory", "2048").c_str()), output = std::atoll(yaml_value(yaml, "output", "8").c_str());
@@ -657,6 +658,7 @@ inline int package_main(const std::vector<Problem>& problems, const std::string&
       else if (a.size() > 1 && a[0] == '-') throw Usage("unknown option " + a);
       else names.push_back(a);
     }
+    if (check && names.empty()) throw Usage("--check wants a package folder");
   } catch (const Usage& u) {
     std::fprintf(stderr, "package: %s\n%s", u.what(), package_usage());
     return 2;
@@ -664,7 +666,6 @@ inline int package_main(const std::vector<Problem>& problems, const std::string&
   adopt_orphans();
   try {
     if (check) {
-      if (names.empty()) throw Usage("--check wants a package folder");
       int status = 0;
       for (const std::string& n : names) status = std::max(status, check_package(n, o));
       Scratch::get().remove();
