@@ -276,6 +276,16 @@ inline std::string answer_of(const Task& t, const std::string& input) {
   return r.out.empty() || r.out.back() == '\n' ? r.out : r.out + "\n";
 }
 
+// Why INPUT is no case of a judge's data, by our validator beside this tool in
+// its strict mode (the canonical layout), or empty.
+inline std::string not_canonical(const Task& t, const std::string& input) {
+  Way w;
+  w.how = Way::FILE_ARGUMENT, w.file = "case.in";
+  const Run r = run({beside_self(t.name + "_validate"), "--strict"}, t.name, input, w, Limits{});
+  if (!r.started) throw Usage(r.error);
+  return r.status == 0 ? "" : r.std_out.empty() ? ending(r) + " " + escaped(r.err) : r.std_out;
+}
+
 // Writes DIR/NAME (and DIR/NAME.zip, DIR/NAME.pdf when asked for); a line that says what it holds.
 inline void write_package(const Problem& pr, const Options& o) {
   const Task& t = *pr.task;
@@ -293,7 +303,13 @@ inline void write_package(const Problem& pr, const Options& o) {
   Case example{"01-example", "examples/" + t.name + ".in", "the worked example", read_or_throw(root + "/examples/" + t.name + ".in")};
   cases.insert(cases.begin(), example);
   std::vector<std::string> answers(cases.size());
-  parallel(o.jobs, cases.size(), [&](size_t i) { answers[i] = answer_of(t, cases[i].input); });
+  std::vector<std::string> refused(cases.size());
+  parallel(o.jobs, cases.size(), [&](size_t i) {
+    refused[i] = not_canonical(t, cases[i].input);
+    if (refused[i].empty()) answers[i] = answer_of(t, cases[i].input);
+  });
+  for (size_t i = 0; i < cases.size(); i++)
+    if (!refused[i].empty()) throw Usage(t.name + " case " + cases[i].name + " (" + cases[i].source + ") is not in the canonical form:\n" + refused[i]);
   long long secret_bytes = 0;
   for (size_t i = 0; i < cases.size(); i++) {
     const std::string at = std::string(i == 0 ? "data/sample/" : "data/secret/") + cases[i].name;
