@@ -3,7 +3,12 @@
 // judge would check it (check_package). Its secret cases come from one list
 // per task, NAME/package.txt; its submissions from the add_solution rows of
 // NAME/CMakeLists.txt, so that a new solution comes in with its row. Every
-// program runs through the kit's runner.
+// program runs through the kit's runner. Writing the four packages takes
+// well under a second; checking them, which builds some forty programs and
+// lets the slow ones run out their limits, about half a minute on two cores.
+// Checked by tests/package (the same bytes twice, the validators in the
+// judge's interface, broken promises named) and by the CI leg that checks
+// all four (tests/package/check-all).
 #pragma once
 
 #include <limits.h>
@@ -13,7 +18,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <functional>
 #include <map>
 #include <set>
 #include <string>
