@@ -385,7 +385,10 @@ inline const kit::Task& task() {
       false,
       gen,
       solve,
-      valid};
+      valid,
+      1};  // s. Every solution accepted, the game search too, takes 0.01 s of CPU or less on the
+           // package's boards, so the limit is a judge's least, a second. A walk over the positions
+           // (wrong_quadratic) does not end within 30 s on a board of 10^9.
   return t;
 }
 

@@ -1,7 +1,7 @@
 // brivane_validate: tells whether a file is a brivane input inside the task's
 // contract, and if not, where and why not.
 //
-// usage: brivane_validate [--help] [--] [FILE]    (FILE is brivane.in when not given)
+// usage: brivane_validate [--help] [--strict] [--] [FILE] (FILE is brivane.in when not given)
 //
 // "Valid" means inside the task's contract, the inputs whose answer is defined by the task; the
 // programs answer more than that (for example a step of 0, icebergs whose coordinates differ by more
@@ -9,6 +9,11 @@
 //
 // Exit status: 0 valid; 1 invalid (the violations on standard output); 2 usage error (on standard
 // error); 3 the file cannot be read (the system's reason on standard error).
+//
+// --strict also refuses anything but the canonical layout of a judge's data;
+// built with VALIDATE_JUDGE defined it is a judge's input validator (standard
+// input, strict, exit status 42 valid and 43 invalid), as its problem package
+// holds it.
 //
 // The reading, the places and the report are kit/validate.hpp's; here is the
 // contract. A value is checked only against values before it that are
@@ -49,6 +54,7 @@ static std::string contract(validate::Reader& in) {
   const Value rows = side(in, "rows", "row"), cols = side(in, "cols", "column");
   const Value hit_row = cell(in, "hit_row", "row", rows), hit_col = cell(in, "hit_col", "column", cols);
   const Value ship = in.integer("ship_length");
+  in.newline();
   const std::string length = "ship_length " + std::to_string(ship.v);
   if (ship.good && ship.v < 1)
     in.violation(ship, length + ": a ship covers at least one cell");

@@ -240,7 +240,10 @@ inline const kit::Task& task() {
       false,
       gen,
       solve,
-      valid};
+      valid,
+      1};  // s. At 2009 values, built -O2 -static, in CPU time: ours 0.14 s (the first touch of its
+           // tables), the slowest of the solutions accepted; times a judge's multiplier of 5, 0.7 s,
+           // rounded up to a whole second. The full split loop (wrong_full_split) needs 7.7 s.
   return t;
 }
 

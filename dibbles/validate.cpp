@@ -1,7 +1,7 @@
 // dibbles_validate: tells whether a file is a dibbles input inside the task's
 // contract, and if not, where and why not.
 //
-// usage: dibbles_validate [--help] [--] [FILE]    (FILE is dibbles.in when not given)
+// usage: dibbles_validate [--help] [--strict] [--] [FILE] (FILE is dibbles.in when not given)
 //
 // "Valid" means inside the task's contract, the inputs whose answer is defined by the task; the
 // programs answer more than that (for example a step of 0, icebergs whose coordinates differ by more
@@ -9,6 +9,11 @@
 //
 // Exit status: 0 valid; 1 invalid (the violations on standard output); 2 usage error (on standard
 // error); 3 the file cannot be read (the system's reason on standard error).
+//
+// --strict also refuses anything but the canonical layout of a judge's data;
+// built with VALIDATE_JUDGE defined it is a judge's input validator (standard
+// input, strict, exit status 42 valid and 43 invalid), as its problem package
+// holds it.
 //
 // The reading, the places and the report are kit/validate.hpp's; here is the
 // contract. O(size of the file) time, constant memory. Checked on a table of
@@ -25,7 +30,9 @@ static const char summary[] =
 static std::string contract(validate::Reader& in) {
   const long long n = in.count("n", INT32_MIN, 2009, "value");
   const validate::Value k = in.integer("k");
+  in.newline();
   for (long long i = 0; i < n; i++) in.integer("a", i);
+  in.newline();
   in.end();
   return "n = " + std::to_string(n) + ", k = " + std::to_string(k.v);
 }

@@ -348,7 +348,10 @@ inline const kit::Task& task() {
       true,
       gen,
       solve,
-      valid};
+      valid,
+      1};  // s. At 131072 icebergs, built -O2 -static, in CPU time: ours 0.01 s, the slowest right
+           // solution (right_bottleneck) 0.05 s; times a judge's multiplier of 5, 0.25 s, rounded
+           // up to a whole second. A quadratic pass (wrong_quadratic) needs 5.7 s there.
   return t;
 }
 

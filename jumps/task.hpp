@@ -384,7 +384,11 @@ inline const kit::Task& task() {
       false,
       gen,
       solve,
-      valid};
+      valid,
+      2};  // s. In CPU time at 10^7 jumpers, the most valid, 262 MB: ours 0.03 s, the slowest
+           // right solution (right_congruence, scanf) 1.1 s, so the limit leaves room for scanf.
+           // The package's largest case (300000 jumpers) takes that one 0.03 s, 0.15 s times a
+           // judge's multiplier of 5. A walk jump by jump (wrong_walk) needs 15 s on 32 jumpers.
   return t;
 }
 

@@ -1,7 +1,8 @@
 // jumps_validate: tells whether a file is a jumps input inside the task's
 // contract, and if not, where and why not.
 //
-// usage: jumps_validate [--help] [--] [FILE]      (FILE is jumps.in when not given)
+// usage: jumps_validate [--help] [--strict] [--] [FILE]
+//        (FILE is jumps.in when not given)
 //
 // "Valid" means inside the task's contract, the inputs whose answer is defined by the task; the
 // programs answer more than that (for example a step of 0, icebergs whose coordinates differ by more
@@ -9,6 +10,11 @@
 //
 // Exit status: 0 valid; 1 invalid (the violations on standard output); 2 usage error (on standard
 // error); 3 the file cannot be read (the system's reason on standard error).
+//
+// --strict also refuses anything but the canonical layout of a judge's data;
+// built with VALIDATE_JUDGE defined it is a judge's input validator (standard
+// input, strict, exit status 42 valid and 43 invalid), as its problem package
+// holds it.
 //
 // The reading, the places and the report are kit/validate.hpp's; here is the
 // contract. A jumper's conditions are checked when the values they need are
@@ -26,8 +32,10 @@ static const char summary[] =
     "target is never examined, so any step does there.\n";
 
 static std::string contract(validate::Reader& in) {
-  const long long count = in.count("count", INT32_MIN, INT32_MAX, "jumper");
+  // A judge's data hold at most the 10^7 jumpers that the statement allows.
+  const long long count = in.count("count", INT32_MIN, in.is_strict() ? 10000000 : INT32_MAX, "jumper");
   const Value target = in.integer("target");
+  in.newline();
   for (long long j = 0; j < count; j++) {
     const Value start = in.integer("start", j);
     const bool examined = start.good && target.good && start.v <= target.v;
@@ -39,6 +47,7 @@ static std::string contract(validate::Reader& in) {
       in.violation(step, validate::at("step", j) + " is 0, but " + validate::at("start", j) + " = " +
                              std::to_string(start.v) + " does not exceed target = " + std::to_string(target.v));
     in.integer("weight", j);
+    in.newline();
   }
   in.end();
   return "count = " + std::to_string(count) + ", target = " + std::to_string(target.v);

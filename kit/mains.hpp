@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <string>
 
@@ -102,9 +103,38 @@ inline int brute_main(const Task& t, int argc, char** argv) {
   return 0;
 }
 
+// As a judge runs an output validator: VALIDATOR INPUT ANSWER FEEDBACK_DIR
+// [FLAGS] < OUTPUT, the same comparison; the reason goes to
+// FEEDBACK_DIR/judgemessage.txt, and the exit status is 42 accepted, 43 wrong
+// answer (a presentation error is one too), 1 when the checker itself fails,
+// which a judge never takes for the contestant's verdict. The flag exact
+// compares as text.
+inline int judge_check(const Task& t, int argc, char** argv) {
+  if (argc < 4) return std::fprintf(stderr, "usage: %s_check INPUT ANSWER FEEDBACK_DIR [exact] < OUTPUT\n", t.name.c_str()), 1;
+  bool exact = false;
+  for (int i = 4; i < argc; i++) exact |= std::string(argv[i]) == "exact";
+  std::string input, answer;
+  for (const char* path : {argv[1], argv[2]})
+    if (!slurp(path, path == argv[1] ? input : answer))
+      return std::fprintf(stderr, "fail: cannot read %s: %s\n", path, std::strerror(errno)), 1;
+  std::ostringstream s;
+  s << std::cin.rdbuf();
+  const Verdict v = compare(s.str(), answer, t.real, exact);
+  const std::string message = std::string(argv[3]) + "/judgemessage.txt";
+  std::ofstream m(message, std::ios::binary);
+  m << v.why << "\n";
+  m.close();
+  if (!m) return std::fprintf(stderr, "fail: cannot write %s\n", message.c_str()), 1;
+  if (v.code == FAILED) return std::fprintf(stderr, "fail: %s\n", v.why.c_str()), 1;
+  return v.code == OK ? 42 : 43;
+}
+
 // NAME_check [--exact] INPUT OUTPUT ANSWER: one line on standard error, and
-// the testlib exit status.
+// the testlib exit status. Built with KIT_JUDGE defined: judge_check().
 inline int check_main(const Task& t, int argc, char** argv) {
+#ifdef KIT_JUDGE
+  return judge_check(t, argc, argv);
+#endif
   const std::string usage = "usage: " + t.name + "_check [--exact] INPUT OUTPUT ANSWER\n";
   if (argc == 2 && std::string(argv[1]) == "--help") {
     std::printf("%sCompares a contestant's OUTPUT for INPUT with the jury's ANSWER and says why on one line of\n"

@@ -50,6 +50,7 @@ struct Run {
   std::string out, err, std_out;  // the answer, standard error, standard output
   std::string error;              // why it could not be started
   double seconds = 0;
+  double cpu = 0;          // user and system time, which a judge's time limit counts
   long long peak_kib = 0;  // peak resident memory
 };
 
@@ -361,6 +362,7 @@ inline Run run(const std::vector<std::string>& argv, const std::string& task, co
   for (siginfo_t orphan; waitid(P_PGID, (id_t)pid, &orphan, WEXITED) == 0 || errno == EINTR;) {}
   if (pidfd >= 0) close(pidfd);
   r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  r.cpu = (double)(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) + (ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
   // A child started by vfork has its parent's peak counted as its own when it
   // calls exec: its peak is then only as good as what was seen while it ran,
   // unless it passed this process's own.

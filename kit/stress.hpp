@@ -500,7 +500,7 @@ inline std::string replay_options(const Config& c) {
   if (c.stdio) s += " --stdio";
   if (c.exact) s += " --exact";
   if (c.reference_given) s += " --reference " + command_line(c.reference);
-  if (c.lim.seconds != Limits().seconds) {
+  if (c.lim.seconds != c.task->time_limit) {
     char t[32];
     std::snprintf(t, sizeof t, "%g", c.lim.seconds);
     s += " --time-limit " + std::string(t);
@@ -697,7 +697,8 @@ inline const char* stress_help() {
          "                     K-th seed from there (1)\n"
          "  --time SECONDS     stop after that long, whatever --seeds says\n"
          "  --jobs J           cases run side by side (default: all cores)\n"
-         "  --time-limit S     wall time a run may take (5); --memory-limit MIB (2048); --output-limit MIB (64)\n"
+         "  --time-limit S     wall time a run may take (the judge's limit of TASK, 1 or 2); --memory-limit\n"
+         "                     MIB (2048); --output-limit MIB (64)\n"
          "  --input FILE       run this input instead of generated ones (may be repeated)\n"
          "  --pad N,N,...      also run each input behind N spaces\n"
          "  --save FILE        where the shrunk input goes (default TASK-seed-SEED.in here)\n"
@@ -735,6 +736,7 @@ inline int stress_main(const std::vector<const Task*>& tasks, int argc, char** a
   }
   const Task& t = *c.task;
   c.jobs = (int)std::max(1u, std::thread::hardware_concurrency());
+  c.lim.seconds = t.time_limit;  // a judge's: what is too slow there is a time-out here
   try {
     int i = 2;
     auto value = [&](const std::string& opt) -> std::string {

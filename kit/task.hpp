@@ -92,6 +92,10 @@ struct Task {
   std::string (*solve)(const std::string& input);
   // Whether the input lies inside the task's contract.
   bool (*valid)(const std::string& input);
+  // The judge's time limit of one run, in seconds: the problem package's and the stress
+  // tool's default, so that a solution too slow for a judge is a time-out there too.
+  // Each task says how it set its own.
+  double time_limit;
 };
 
 // The keys that every generator takes.

@@ -71,7 +71,9 @@ struct CannotRead {
 
 class Reader {
  public:
-  Reader(std::FILE* in, const std::string& name) : f(in), file(name), buf(1 << 16) {
+  // STRICT: the file must also keep to the one canonical layout (canonical()).
+  Reader(std::FILE* in, const std::string& name, bool is_strict = false)
+      : f(in), file(name), buf(1 << 16), strict(is_strict) {
     static const unsigned char mark[] = {0xef, 0xbb, 0xbf};
     fill();
     if (len >= 3 && std::memcmp(buf.data(), mark, 3) == 0) {
@@ -86,6 +88,7 @@ class Reader {
   Value integer(const char* name, long long index = -1) {
     const Token t = next();
     Value v{t.value, t.kind == NUMBER, t.line, t.col};
+    if (strict && t.kind != END) canonical(t, name, index, v);
     if (t.kind == END) {
       // Records 0 to INDEX - 1 are in the file, and part of INDEX when one of its fields is.
       std::string held;
@@ -123,7 +126,13 @@ class Reader {
   void end() {
     Token t = next();
     const Token first = t;
-    if (t.kind == END) return;
+    if (t.kind == END) {
+      const std::string want = last_name ? "\n" : "";
+      if (strict && t.gap != want)
+        violation(Value{0, false, t.gap_line, t.gap_col}, "strict: expected " + spaced(want) + " at the end of the file, found " +
+                                                      spaced(t.gap));
+      return;
+    }
     long long more = 0;
     bool numbers = true;
     for (; t.kind != END; t = next()) more++, numbers = numbers && t.kind == NUMBER;
@@ -134,6 +143,12 @@ class Reader {
               "expected end of file after " + (last_name ? called(last_name, last_index) : std::string("nothing")) +
                   ", found " + shown(first) + " (" + extra + ")");
   }
+
+  // In strict mode a line of the layout ends here: the next value starts a new
+  // line, and after the last value the file ends with this line end. Twice
+  // with no value between is once; elsewhere, nothing.
+  void newline() { line_due = true; }
+  bool is_strict() const { return strict; }
 
   // A violation of the task's own conditions, at value WHERE.
   void violation(const Value& where, const std::string& what) {
@@ -157,6 +172,8 @@ class Reader {
   struct Token {
     Kind kind = END;
     long long value = 0, line = 0, col = 0;
+    std::string gap;  // the white space before it, its first bytes
+    long long gap_line = 0, gap_col = 0;  // where that white space starts
     std::string text;  // the first bytes, enough to show
     bool cut = false;
   };
@@ -171,6 +188,7 @@ class Reader {
   bool announced = false;
   const char *count_name = nullptr, *unit_name = nullptr;
   long long count_value = 0;
+  bool strict, line_due = false;
 
   void fill() {
     pos = 0;
@@ -196,8 +214,12 @@ class Reader {
   // The next run of bytes between white space, and what it is.
   Token next() {
     Token t;
+    t.gap_line = line, t.gap_col = col;
     int c;
-    while ((c = peek()) != EOF && space(c)) advance();
+    while ((c = peek()) != EOF && space(c)) {
+      if (t.gap.size() < 8) t.gap += char(c);
+      advance();
+    }
     t.line = line, t.col = col;
     if (c == EOF) return t;
     bool minus = false, digits = false, junk = false;
@@ -234,6 +256,30 @@ class Reader {
     return t.cut ? s + "..." : s;
   }
 
+  // White space as a person reads it.
+  static std::string spaced(const std::string& gap) {
+    if (gap.empty()) return "nothing";
+    std::string s = "\"";
+    for (char c : gap)
+      s += c == '\n' ? "\\n" : c == '\r' ? "\\r" : c == '\t' ? "\\t" : c == '\v' ? "\\v" : c == '\f' ? "\\f" : " ";
+    return s + (gap.size() == 8 ? "...\"" : "\"");
+  }
+
+  // The canonical layout, which a judge's data keep to: one space between the
+  // values of a line, one line end after each line and none before the first,
+  // and each integer in its shortest spelling (no + sign, no leading zero, no
+  // -0). A judge probes its validator with just these changes.
+  void canonical(const Token& t, const char* name, long long index, const Value& v) {
+    const std::string want = last_name == nullptr ? "" : line_due ? "\n" : " ";
+    line_due = false;
+    if (t.gap != want)
+      violation(v, "strict: expected " + spaced(want) + " before " + called(name, index) + ", found " + spaced(t.gap));
+    if (t.kind != NUMBER) return;
+    const std::string d = t.text.substr(t.text[0] == '-');
+    if (t.text[0] == '+' || (d.size() > 1 && d[0] == '0') || t.text == "-0")
+      violation(v, "strict: " + called(name, index) + " is spelled " + shown(t) + ", not " + std::to_string(t.value));
+  }
+
   static std::string called(const char* name, long long index) { return index < 0 ? name : at(name, index); }
 
   std::string announcement() const {
@@ -247,27 +293,57 @@ inline int cannot_read(const std::string& file, int err) {
   return 3;
 }
 
+// CONTRACT on the open file F, called FILE in the report: 0 valid, 1 invalid, 3 a failed read.
+inline int check(std::FILE* f, const std::string& file, bool strict, std::string (*contract)(Reader&)) {
+  std::string sizes;
+  try {
+    Reader in(f, file, strict);
+    try {
+      sizes = contract(in);
+    } catch (const Stop&) {
+    }
+    return in.verdict(sizes);
+  } catch (const CannotRead& e) {
+    return cannot_read(file, e.err);
+  }
+}
+
+inline const char strict_means[] =
+    "--strict also refuses anything but the canonical layout of a judge's data: one space between the\n"
+    "values of a line, a line end after each line as the format lays them out (the last one included)\n"
+    "and nowhere else, and each integer in its shortest spelling, with no + sign and no leading zero.\n";
+
 // The main of a validator for TASK: its arguments, then CONTRACT on the file.
-// SUMMARY is the task's contract in a few lines, for --help.
+// SUMMARY is the task's contract in a few lines, for --help. Built with
+// VALIDATE_JUDGE defined, it is an input validator as judges run one: the
+// case on standard input, checked strictly, exit status 42 valid and 43
+// invalid, the violations on standard output; the judge's flags are ignored.
 inline int run(int argc, char** argv, const char* task, const char* summary, std::string (*contract)(Reader&)) {
-  const std::string self = std::string(task) + "_validate", usage = "usage: " + self + " [--help] [--] [FILE]\n";
+#ifdef VALIDATE_JUDGE
+  (void)argc, (void)argv, (void)summary, (void)task;
+  const int verdict = check(stdin, "stdin", true, contract);
+  return verdict == 0 ? 42 : verdict == 1 ? 43 : verdict;
+#endif
+  const std::string self = std::string(task) + "_validate", usage = "usage: " + self + " [--help] [--strict] [--] [FILE]\n";
   for (int i = 1; i < argc && std::string(argv[i]) != "--"; i++)
     if (std::string(argv[i]) == "--help") {
       std::fputs((usage + "\nTells whether FILE, or " + task + ".in in the working directory when no FILE is given,\n" +
                   "is an input inside the " + task + " contract, and if not, where and why not: one line per\n" +
                   "violation, FILE:LINE:COLUMN: (columns count bytes) and the rule broken, earliest first;\n" +
                   "after ten, a count of the rest. -- ends the options, so that FILE may begin with -.\n\n" +
-                  summary + "\n" + every_file + "\n" + valid_means + "\n" + statuses)
+                  summary + "\n" + every_file + "\n" + strict_means + "\n" + valid_means + "\n" + statuses)
                      .c_str(),
                  stdout);
       return 0;
     }
   std::string file = std::string(task) + ".in", why;
-  bool named = false, options = true;
+  bool named = false, options = true, strict = false;
   for (int i = 1; i < argc && why.empty(); i++) {
     const std::string a = argv[i];
     if (options && a == "--")
       options = false;
+    else if (options && a == "--strict")
+      strict = true;
     else if (options && a == "-")
       why = "standard input is not read; name the file";
     else if (options && a[0] == '-')
@@ -286,19 +362,9 @@ inline int run(int argc, char** argv, const char* task, const char* summary, std
   errno = 0;
   std::FILE* f = std::fopen(file.c_str(), "rb");
   if (!f) return cannot_read(file, errno);
-  std::string sizes;
-  try {
-    Reader in(f, file);
-    try {
-      sizes = contract(in);
-    } catch (const Stop&) {
-    }
-    std::fclose(f);
-    return in.verdict(sizes);
-  } catch (const CannotRead& e) {
-    std::fclose(f);
-    return cannot_read(file, e.err);
-  }
+  const int judged = check(f, file, strict, contract);
+  std::fclose(f);
+  return judged;
 }
 
 }  // namespace validate

@@ -69,9 +69,11 @@ function(add_validate_test task)
 endfunction()
 
 # add_stress_test(NAME TASK ARG...): a run of the stress tool, ARGs as on its
-# command line (programs as $<TARGET_FILE:...>).
+# command line (programs as $<TARGET_FILE:...>). Each run may take 5 s rather than
+# a judge's 1 or 2, which a sanitized build on a loaded machine can take; a
+# --time-limit among the ARGs comes later and wins.
 function(add_stress_test name task)
-  add_timed_test(${name} stress $<TARGET_FILE:stress> ${task} ${ARGN})
+  add_timed_test(${name} stress $<TARGET_FILE:stress> ${task} --time-limit 5 ${ARGN})
 endfunction()
 
 # add_solution(TASK NAME STYLE [KIND] [OPTION...]): TASK/solutions/NAME.cpp, a

@@ -24,7 +24,7 @@ static bool next(int64_t& v) {
 }
 
 int main() {
-  FILE* in = fopen("jumps.in", "rb");
+  FILE* in = freopen("jumps.in", "rb", stdin);
   char block[1 << 16];
   for (size_t got; in && (got = fread(block, 1, sizeof block, in)) > 0;) text.append(block, got);
   int64_t count = 0, target = 0, start, step, weight;
@@ -35,7 +35,7 @@ int main() {
       const uint32_t diff = (uint32_t)(target - start), s = (uint32_t)(step < 0 ? -step : step);
       if (s == 0 ? diff == 0 : diff / s * s == diff) total += (uint64_t)weight;
     }
-  FILE* out = fopen("jumps.out", "w");
+  FILE* out = freopen("jumps.out", "w", stdout);
   fprintf(out, "%lld\n", (long long)total);
   fclose(out);
 }

@@ -1,14 +1,17 @@
 // Wrong on purpose: the jumpers are kept in a table sized for 200000, with no
-// check, so a larger input writes past its end and the program crashes.
+// check, so a larger input writes past its end and the program crashes. The
+// table lies on the stack, whose end lies a few KiB above it: writing on runs
+// into unmapped memory in every build. A static table ran into the C
+// library's own data instead, which built -static hung the program.
 // Standard input and output.
 #include <cstdio>
 
 struct Jumper {
   int start, step, weight;
 };
-static Jumper a[200000];
 
 int main() {
+  Jumper a[200000];
   int count = 0, target = 0, n = 0;
   if (scanf("%d %d", &count, &target) != 2) count = 0;
   while (n < count && scanf("%d %d %d", &a[n].start, &a[n].step, &a[n].weight) == 3) n++;
