@@ -20,8 +20,9 @@
 //           32-bit range
 //   reader  jumpers with exact long starts, steps up to 10^5 and wide weights,
 //           spelled every way %d reads (runs of 60 to 140 blanks, leading zeros
-//           to 20, + signs; in one input in three most numbers so), several
-//           64 KiB buffers long: for build against build
+//           to 20, + signs; in one input in three most numbers so; a CR before
+//           each other kind of white space), several 64 KiB buffers long: for
+//           build against build
 //   buffer  small's jumpers with a run of white space that puts one number
 //           astride the end of the first 64 KiB, or its sign just before it
 // The others draw any size up to max= (10 when not given); reader and dense
@@ -268,9 +269,12 @@ inline std::string bench(Rng& rng, const Params& p, bool open) {
 // White space and V, in one of the forms that %d reads alike; about one time in
 // ODDS + 1 each of those that a fast reader may find unusual: a + sign, leading
 // zeros, or (contract=0) no white space between a digit and a minus sign; and
-// now and then a run of white space longer than a 64-byte window.
+// now and then a run of white space longer than a 64-byte window. A CR comes
+// before each other kind of white space too, not only before LF: a fast path
+// that takes the byte after a CR for anything but what it is shows only there.
 inline void put(Rng& rng, std::string& s, long long v, bool open, long long odds) {
-  static const std::vector<std::string> gaps = {" ", "\n", "\r\n", "\t", " \v\f\r ", "  "};
+  static const std::vector<std::string> gaps = {" ", "\n", "\r\n", "\t", " \v\f\r ", "  ",
+                                                "\r \t", "\r\r\n", "\r\f", "\r\v\r\t"};
   const long long odd = rng.pick(0, odds);
   if (odd == 0 && open && v < 0 && !s.empty() && s.back() >= '0' && s.back() <= '9') {
   } else if (rng.one_in(200)) {
