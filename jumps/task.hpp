@@ -7,9 +7,10 @@
 //           short; now and then a jumper 2^31 - 1 below the target with a long
 //           step, weights now and then near 2 * 10^9; one input in ten (when n=
 //           is not given) announces a count of 0 or less and holds no jumpers
-//   far*    targets at the 32-bit ends, around 0 and at -1; starts 2^31 - 1
-//           below them, or a few long jumps below, or beyond; steps of 2^31 - 1,
-//           -2^31 and other long ones; weights at the 32-bit ends
+//   far*    targets at the 32-bit ends, around 0 and at -1 (one in three
+//           anywhere); starts 2^31 - 1 below them, or a few long jumps below,
+//           or beyond, or on them; steps of 2^31 - 1, -2^31 and other long ones
+//           (short ones too for a start on the target); weights at the 32-bit ends
 //   wide*   any target, starts up to 10^5 jumps below it (10^6 for single-digit
 //           steps), on a landing position or just off, steps of every magnitude,
 //           weights over the 32-bit range
