@@ -8,10 +8,10 @@
 //
 // named: every named shape, default or not, makes what its name says: each of
 // the promises of tests/kit/promises.hpp holds over the shape's inputs at every
-// size cap, each input in one of the forms in turn. Fails on the first input
-// that breaks an "every" promise (with its command), on a batch that keeps
-// any other, on a shape of the task with no promise at all (a new shape is
-// noticed), and on a promise of a shape the task no longer has.
+// size cap, each input in one of the forms in turn. Fails on a promise that
+// an input breaks (with the command that makes the first such input) or its
+// batch does not keep, on a shape of the task with no promise at all (so a
+// new shape is noticed), and on a promise of a shape the task no longer has.
 //
 // Seeds are many at small sizes and few at the largest, where the input grows
 // with the size.
@@ -68,6 +68,7 @@ struct Group {
   std::string shape, keys;
   std::vector<const promises::Promise*> rows;
   std::vector<promises::Count> total;
+  std::vector<bool> broken;  // an input broke the promise: it is not drawn again
 };
 
 int named(const kit::Task& t, long long seeds) {
@@ -77,13 +78,15 @@ int named(const kit::Task& t, long long seeds) {
     if (pr.task != t.name) continue;
     bool known = false;
     for (const kit::Shape& sh : t.shapes) known |= sh.name == pr.shape;
-    if (!known)
+    if (!known) {
       std::printf("FAIL %s: a promise of shape %s, which the task has not\n", t.name.c_str(), pr.shape), bad = 1;
+      continue;
+    }
     Group* g = nullptr;
     for (Group& h : groups)
       if (h.shape == pr.shape && h.keys == pr.keys) g = &h;
-    if (!g) groups.push_back({pr.shape, pr.keys, {}, {}}), g = &groups.back();
-    g->rows.push_back(&pr), g->total.push_back({0, 0});
+    if (!g) groups.push_back({pr.shape, pr.keys, {}, {}, {}}), g = &groups.back();
+    g->rows.push_back(&pr), g->total.push_back({0, 0}), g->broken.push_back(false);
   }
   for (const kit::Shape& sh : t.shapes) {
     bool promised = false;
@@ -114,17 +117,26 @@ int named(const kit::Task& t, long long seeds) {
         p.set("shape", g.shape), p.set("max", std::to_string(run.first));
         if (!keys.has("form")) p.set("form", kit::form_names()[(size_t)seed % kit::form_names().size()]);
         kit::Rng rng((unsigned long long)seed);
-        const std::string text = t.gen(rng, p);
+        std::string text;
+        try {
+          text = t.gen(rng, p);
+        } catch (const kit::Usage& e) {
+          return std::printf("FAIL %s %s: %s_gen %s: %s\n", t.name.c_str(), g.shape.c_str(), t.name.c_str(),
+                             p.line().c_str(), e.what()),
+                 1;
+        }
         promises::Sample s{p, text, {}, run.first};
         kit::Numbers numbers(text);
         for (long long v; numbers.next(v);) s.v.push_back(v);
         for (size_t i = 0; i < g.rows.size(); i++) {
           const promises::Promise& pr = *g.rows[i];
+          if (g.broken[i]) continue;
           const promises::Count c = pr.test(s);
           if (pr.kind == promises::Kind::every && c.hits != c.of) {
             std::printf("FAIL %s %s: not %s: %s_gen %lld %s\n", t.name.c_str(), pr.shape, pr.says, t.name.c_str(), seed,
                         p.line().c_str());
-            return 1;
+            g.broken[i] = true, bad = 1;
+            continue;
           }
           promises::Count& sum = g.total[i];
           if (pr.kind == promises::Kind::cover)
@@ -136,6 +148,7 @@ int named(const kit::Task& t, long long seeds) {
     for (size_t i = 0; i < g.rows.size(); i++) {
       const promises::Promise& pr = *g.rows[i];
       const promises::Count& sum = g.total[i];
+      if (g.broken[i]) continue;
       bool held = true;
       if (pr.kind == promises::Kind::some) held = sum.hits > 0;
       if (pr.kind == promises::Kind::share) held = sum.of > 0 && (double)sum.hits >= pr.share * (double)sum.of;
