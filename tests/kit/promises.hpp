@@ -437,8 +437,9 @@ inline Count reader(const Sample& s) {
     if (j.step == 0 || magnitude(j.step) > 100000) return yes(false);
   return yes(s.text.size() > 2 * 65536);
 }
-// A CR, then each white byte other than LF, with the CR at every offset of
-// the 64-byte blocks the fast paths read.
+// A CR, then each white byte other than LF, with the CR at every offset from
+// a multiple of 64 bytes: the fast paths read 64 bytes at a time from where
+// they last stopped, so over an input these runs meet every place in a block.
 inline Count cr_runs(const Sample& s) {
   static const std::string after = " \t\v\f\r";
   uint64_t seen[5] = {};
@@ -552,8 +553,7 @@ inline const std::vector<Promise>& all() {
       {"jumps", "bench", "", K::share, 0.8, "weights within 9999 (seven in eight)", light},
       {"jumps", "reader", "max=12000", K::every, 0, "several 64 KiB buffers of jumpers with steps up to 10^5", reader},
       {"jumps", "reader", "max=12000", K::every, 0,
-       "a CR before each of blank, tab, vertical tab, form feed and CR, at every offset of the 64-byte blocks",
-       cr_runs},
+       "a CR before each of blank, tab, vertical tab, form feed and CR, at every offset mod 64", cr_runs},
       {"jumps", "reader", "max=12000", K::cover, 0,
        "spelled every way %d reads: + signs, leading zeros, runs of 60 blanks and of 60 line ends", reader_spellings},
       {"jumps", "buffer", "", K::every, 0, "one number astride the end of the first 64 KiB", astride},
