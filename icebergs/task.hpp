@@ -5,7 +5,8 @@
 //               monotone runs, mostly from -2 to 2, or from anywhere; coordinates over a
 //               span of 10, 10^9 or the 32-bit range (span=), now and then at the 32-bit
 //               ends or at 0 and -1
-//   edges*      every coordinate at the 32-bit ends or at 0 and -1
+//   edges*      every coordinate at the 32-bit ends or at 0 and -1, or as near them as
+//               the earlier icebergs leave room for (2^31 - 2 after -1, say)
 //   halfway*    two icebergs whose distance, rounded to 64 bits, lies halfway between
 //               two doubles
 //   neighbours* three icebergs with two jumps whose lengths are neighbouring doubles,
@@ -331,7 +332,7 @@ inline const kit::Task& task() {
        {"runs", "heights in monotone runs, steps of 0 to 3", true},
        {"near", "heights mostly from -2 to 2, now and then any", true},
        {"any", "heights from anywhere", true},
-       {"edges", "every coordinate at the 32-bit ends or at 0 and -1", true},
+       {"edges", "every coordinate at the 32-bit ends or at 0 and -1, or as near as the earlier ones leave room", true},
        {"halfway", "two icebergs whose distance, rounded to 64 bits, lies halfway between two doubles", true},
        {"neighbours", "three icebergs with two jumps of neighbouring doubles, which sums of squares cannot order", true},
        {"falling", "heights strictly falling: the stack at its deepest", true},

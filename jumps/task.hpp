@@ -7,9 +7,10 @@
 //           short; now and then a jumper 2^31 - 1 below the target with a long
 //           step, weights now and then near 2 * 10^9; one input in ten (when n=
 //           is not given) announces a count of 0 or less and holds no jumpers
-//   far*    targets at the 32-bit ends, around 0 and at -1; starts 2^31 - 1
-//           below them, or a few long jumps below, or beyond; steps of 2^31 - 1,
-//           -2^31 and other long ones; weights at the 32-bit ends
+//   far*    targets at the 32-bit ends, around 0 and at -1 (one in three
+//           anywhere); starts 2^31 - 1 below them, or a few long jumps below,
+//           or beyond, or on them; steps of 2^31 - 1, -2^31 and other long ones
+//           (short ones too for a start on the target); weights at the 32-bit ends
 //   wide*   any target, starts up to 10^5 jumps below it (10^6 for single-digit
 //           steps), on a landing position or just off, steps of every magnitude,
 //           weights over the 32-bit range
@@ -20,8 +21,9 @@
 //           32-bit range
 //   reader  jumpers with exact long starts, steps up to 10^5 and wide weights,
 //           spelled every way %d reads (runs of 60 to 140 blanks, leading zeros
-//           to 20, + signs; in one input in three most numbers so), several
-//           64 KiB buffers long: for build against build
+//           to 20, + signs; in one input in three most numbers so; a CR before
+//           each other kind of white space), several 64 KiB buffers long: for
+//           build against build
 //   buffer  small's jumpers with a run of white space that puts one number
 //           astride the end of the first 64 KiB, or its sign just before it
 // The others draw any size up to max= (10 when not given); reader and dense
@@ -268,9 +270,12 @@ inline std::string bench(Rng& rng, const Params& p, bool open) {
 // White space and V, in one of the forms that %d reads alike; about one time in
 // ODDS + 1 each of those that a fast reader may find unusual: a + sign, leading
 // zeros, or (contract=0) no white space between a digit and a minus sign; and
-// now and then a run of white space longer than a 64-byte window.
+// now and then a run of white space longer than a 64-byte window. A CR comes
+// before each other kind of white space too, not only before LF: a fast path
+// that takes the byte after a CR for anything but what it is shows only there.
 inline void put(Rng& rng, std::string& s, long long v, bool open, long long odds) {
-  static const std::vector<std::string> gaps = {" ", "\n", "\r\n", "\t", " \v\f\r ", "  "};
+  static const std::vector<std::string> gaps = {" ", "\n", "\r\n", "\t", " \v\f\r ", "  ",
+                                                "\r \t", "\r\r\n", "\r\f", "\r\v\r\t"};
   const long long odd = rng.pick(0, odds);
   if (odd == 0 && open && v < 0 && !s.empty() && s.back() >= '0' && s.back() <= '9') {
   } else if (rng.one_in(200)) {
