@@ -132,6 +132,7 @@ void walk_tree(int dir, File file, After after) {
   if (first < 0) return;
   DIR* d0 = fdopendir(first);
   if (!d0) return (void)close(first);
+  rewinddir(d0);  // the copy shares its position with DIR, which an earlier walk left at the end
   stack.push_back({first, d0, ""});
   while (!stack.empty()) {
     Level& top = stack.back();

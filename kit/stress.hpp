@@ -181,9 +181,10 @@ inline Outcome judge_runs(const Config& c, const std::string& input, int only_pa
   o.expected = started(c, true, input);
   const Run& e = o.expected;
   const std::string answer = e.has_out ? "" : e.out_fault.empty() ? "no " + c.task->name + ".out" : e.out_fault;
-  if (failed(run_fault(e, c.lim, why), "the reference was " + why, true) ||
-      failed(e.status ? "exit-status" : "", "the reference ended with exit status " + std::to_string(e.status), true) ||
-      failed(answer.empty() ? "" : e.out_fault.empty() ? "no-output" : "presentation-error", "the reference wrote " + answer, true))
+  const std::string fault = run_fault(e, c.lim, why);  // sets why, which the next line reads
+  if (failed(fault, "the reference: " + why, true) ||
+      failed(e.status ? "exit-status" : "", "the reference: exit status " + std::to_string(e.status), true) ||
+      failed(answer.empty() ? "" : e.out_fault.empty() ? "no-output" : "presentation-error", "the reference: " + answer, true))
     return o;
   const Verdict own = compare(e.out, e.out, c.task->real, c.exact);
   if (own.code == FAILED) return failed("presentation-error", "the reference's answer: " + own.why, true), o;
