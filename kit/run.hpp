@@ -93,7 +93,8 @@ inline const char* containment_text() {
          "ends every process of the run. Where no namespace can be made, the fallback is a process of ours\n"
          "that is the subreaper of the run, so that all the program leaves running becomes its child, and\n"
          "every process under it is killed until none is left. The time limit holds for the whole run,\n"
-         "memory is summed over all its processes, and output over all its files and streams.";
+         "memory is summed over all its processes, and output over all its files and streams\n"
+         "(KIT_CONTAINMENT=group in the environment chooses the fallback).";
 }
 
 // The containment tried first: KIT_CONTAINMENT=pid, user or group chooses one
@@ -684,13 +685,16 @@ inline Run run(const std::vector<std::string>& argv, const std::string& task, co
   // Waits until the program ends or a limit is passed; memory and output are
   // looked at on every wake.
   bool ended = false;
-  for (;;) {
+  for (int wake = 0;; wake++) {
     struct pollfd p[2] = {{report[0], POLLIN, 0}, {pidfd, POLLIN, 0}};
-    const double used = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    if (poll(p, pidfd >= 0 ? 2 : 1, 0) > 0) {
+    double used = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    // Most runs end within the first, short wait, with nothing looked at.
+    const int wait_ms = std::max(1, std::min(wake == 0 ? 2 : 20, (int)((lim.seconds - used) * 1000) + 1));
+    if (poll(p, pidfd >= 0 ? 2 : 1, wait_ms) > 0) {
       ended = true;
       break;
     }
+    used = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     if (used >= lim.seconds) r.timed_out = true;
     long long mem = 0;
     for (pid_t k : descendants(init)) mem += resident(k);
@@ -698,8 +702,6 @@ inline Run run(const std::vector<std::string>& argv, const std::string& task, co
     if (polled > lim.memory) r.over_memory = true;
     if (output_now() > lim.output) r.over_output = true;
     if (r.timed_out || r.over_memory || r.over_output || interrupted()) break;
-    const int wait_ms = std::max(1, std::min(20, (int)((lim.seconds - used) * 1000) + 1));
-    poll(p, pidfd >= 0 ? 2 : 1, wait_ms);
   }
   // Everything of the run ends now: in a namespace with its init; otherwise
   // every process under the init is killed until none is left, which the

@@ -96,6 +96,12 @@ int main(int argc, char** argv) {
     return fputs(a.c_str(), stderr), 0;
   }
   if (how == "answer-crash") answer(), abort();
+  if (how == "wrong") {  // the right answer plus one
+    answer();
+    const long long v = std::atoll(slurp(out).c_str()) + 1;
+    if (FILE* f = fopen(out.c_str(), "w")) fprintf(f, "%lld\n", v), fclose(f);
+    return 0;
+  }
   if (how == "deep-stack") return answer(), deep(512) == 0;  // 32 MiB: more than a shell's stack, less than a judge's
   // Out of the process group it was started in: into its child's, or its parent's.
   if (how == "child-group") {

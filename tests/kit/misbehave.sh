@@ -74,8 +74,8 @@ attack() {
   status=$?
   took=$(awk "BEGIN { printf \"%.2f\", $(date +%s.%N) - $start }")
   verdict "$name" "$(check "$name" "$status" "$want" "$root/$name.log" "$line")" "$root/$name.log"
-  [ "$status" -ne "$want" ] || echo "   $(grep -m1 -- "$line" "$root/$name.log"); $(grep -m1 -o 'after [0-9]* cases (.*)' \
-    "$root/$name.log"); stress took $took s"
+  [ "$status" -ne "$want" ] || printf '   %s; %s; stress took %s s\n' "$(grep -m1 -- "$line" "$root/$name.log")" \
+    "$(grep -m1 -o 'after [0-9]* cases (.*)' "$root/$name.log")" "$took"
 }
 
 #      HOW              KIND                STATUS  OPTIONS
@@ -88,6 +88,9 @@ attack stop             time-out            0
 attack exit1            exit-status         0
 attack stderr           no-output           0
 attack answer-crash     crash               0
+attack wrong            wrong-answer        0
+attack wrong            differs             0       --bytes
+attack quiet            verdict             0       --validate
 attack deep-stack       pass                0
 attack child-group      time-out            0
 attack parent-group     time-out            0
