@@ -49,7 +49,6 @@ check() {
   if grep -q "the reference failed" "$4" && ! grep -q "^  found .*: not judged" "$4"; then
     echo "the program is judged although the reference failed"; return
   fi
-  sleep 0.1
   still=$(left "$root/$1")
   if [ -n "$still" ]; then echo "processes left running: $still"; return; fi
   if [ -n "$(ls -A "$root/scratch")" ]; then echo "scratch left behind: $(ls -A "$root/scratch")"; return; fi
@@ -69,7 +68,7 @@ attack() {
   start=$(date +%s.%N)
   # shellcheck disable=SC2086
   MISBEHAVE_MARK=$root/$name TMPDIR=$root/scratch "$stress" "$task" $expect --jobs 2 --seeds 4 --time-limit 1 \
-    --memory-limit 200 --output-limit 1 --shrink-time 2 --save "$root/$name.in" "$@" -- "$bad" "$how" "$ours" \
+    --memory-limit 200 --output-limit 1 --shrink-time 0 --save "$root/$name.in" "$@" -- "$bad" "$how" "$ours" \
     "$root/victim" >"$root/$name.log" 2>&1
   status=$?
   took=$(awk "BEGIN { printf \"%.2f\", $(date +%s.%N) - $start }")
