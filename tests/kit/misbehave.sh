@@ -161,5 +161,16 @@ for sig in TERM INT HUP QUIT PIPE; do
   verdict "stopped-by-$sig" "$(check "$sig" $? 130 "$root/$sig.log")" "$root/$sig.log"
 done
 
+# The checker fails, with 3, on an answer file that is empty, a folder or missing.
+echo 5 >"$root/output"
+: >"$root/empty-answer"
+for answer in empty-answer victim no-such-answer; do
+  "$(dirname "$stress")/${task}_check" "$root/output" "$root/output" "$root/$answer" 2>"$root/check.log"
+  status=$?
+  why=
+  [ "$status" -eq 3 ] || why="${task}_check exited with $status, not 3"
+  verdict "check-$answer" "$why" "$root/check.log"
+done
+
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]
