@@ -3,14 +3,17 @@
 # a row each: how the program misbehaves, the kind stress must report and
 # its exit status. After every row no process of the run is left (each
 # carries a mark in its environment), no scratch folder is left, and the
-# victim folder outside the scratch is as it was. Then stress's exit status
-# for each outcome, the scratch root's size during a long run, and stress
-# stopped by each signal it handles.
+# victim folder outside the scratch is as it was. Then a judge's stack,
+# stress's exit status for each outcome, a program named relative to this
+# folder, the scratch root's size during a long run, stress stopped by each
+# signal it handles, and the checker's own failure on answer files that are
+# none.
 #
 # usage: misbehave.sh STRESS MISBEHAVE TASK    (our build of TASK beside STRESS)
 set -u
 [ $# -eq 3 ] || { echo "usage: misbehave.sh STRESS MISBEHAVE TASK" >&2; exit 2; }
-stress=$1 bad=$(cd "$(dirname "$2")" && pwd)/$(basename "$2") task=$3
+absolute() { echo "$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"; }
+stress=$(absolute "$1") bad=$(absolute "$2") task=$3
 ours=$(dirname "$stress")/$task
 root=$(mktemp -d "${TMPDIR:-/tmp}/misbehave.XXXXXX") || exit 2
 trap 'chmod -R u+rwx "$root" 2>/dev/null; rm -rf "$root"' EXIT
@@ -131,6 +134,13 @@ outcome status-input-folder     2    --input "$root/victim" -- "$ours"
 outcome status-input-missing    2    --input "$root/no-such-input" -- "$ours"
 outcome status-save-no-folder   2    --save "$root/no-such-folder/x.in" -- "$ours"
 outcome status-save-a-folder    2    --save "$root/victim" -- "$ours"
+
+# A program named relative to this folder, as in "python3 mine.py", is found
+# from the run's own folder: it is given as an absolute path.
+printf '#!/bin/sh\nexec "%s"\n' "$ours" >"$root/mine.sh"
+(cd "$root" && MISBEHAVE_MARK=$root/relative TMPDIR=$root/scratch "$stress" "$task" --seeds 4 -- sh mine.sh) \
+  >"$root/relative.log" 2>&1
+verdict relative-file "$(check relative $? 0 "$root/relative.log")" "$root/relative.log"
 
 # Run folders go as the runs go: the scratch root never holds many more than
 # --jobs of them during a long run.
