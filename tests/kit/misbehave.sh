@@ -66,8 +66,8 @@ attack() {
   name=$row-$how
   shift 3
   expect="--expect $kind" line=": $kind: "
-  [ "$kind" = pass ] && expect= line="no difference"
-  [ "$want" -eq 2 ] && expect= line=": $kind: the reference: [a-z]"
+  [ "$kind" = pass ] && expect='' line="no difference"
+  [ "$want" -eq 2 ] && expect='' line=": $kind: the reference: [a-z]"
   start=$(date +%s.%N)
   # shellcheck disable=SC2086
   MISBEHAVE_MARK=$root/$name TMPDIR=$root/scratch "$stress" "$task" $expect --jobs 2 --seeds 4 --time-limit 1 \
@@ -148,7 +148,8 @@ TMPDIR=$root/scratch "$stress" "$task" --jobs 2 --seeds 600 n=1 -- "$ours" >"$ro
 pid=$!
 most=0
 while kill -0 "$pid" 2>/dev/null; do
-  n=$(ls "$root"/scratch/kit.* 2>/dev/null | grep -c '^[0-9]')
+  n=0
+  for f in "$root"/scratch/kit.*/[0-9]*; do [ -e "$f" ] && n=$((n + 1)); done
   [ "$n" -gt "$most" ] && most=$n
   sleep 0.02
 done
@@ -165,7 +166,7 @@ for sig in TERM INT HUP QUIT PIPE; do
   MISBEHAVE_MARK=$root/$sig TMPDIR=$root/scratch "$stress" "$task" --jobs 2 --time-limit 60 -- "$bad" hang \
     "$ours" >"$root/$sig.log" 2>&1 &
   pid=$!
-  for _ in $(seq 50); do [ -n "$(left "$root/$sig" | grep -v "^$pid\$")" ] && break; sleep 0.1; done
+  for _ in $(seq 50); do left "$root/$sig" | grep -qv "^$pid\$" && break; sleep 0.1; done
   kill -"$sig" "$pid"
   wait "$pid"
   verdict "stopped-by-$sig" "$(check "$sig" $? 130 "$root/$sig.log")" "$root/$sig.log"
