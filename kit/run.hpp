@@ -655,8 +655,18 @@ inline Run run(const std::vector<std::string>& argv, const std::string& task, co
     close(dir_fd), close(report[0]), close(report[1]);
     return give_up(std::string("cannot start a run: ") + std::strerror(errno));
   }
+  // The stacks of the init and of the program until its exec, one pair a
+  // thread for all its runs: unmapping memory costs every thread of this
+  // process a pause.
   const size_t stack_size = 64 << 10;
-  void* stacks = mmap(nullptr, 2 * stack_size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_STACK, -1, 0);
+  struct Stacks {
+    void* at = mmap(nullptr, 2 * stack_size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_STACK, -1, 0);
+    ~Stacks() {
+      if (at != MAP_FAILED) munmap(at, 2 * stack_size);
+    }
+  };
+  static thread_local Stacks own;
+  void* const stacks = own.at;
   if (stacks == MAP_FAILED) {
     close(dir_fd), close(report[0]), close(report[1]), close(exec_pipe[0]), close(exec_pipe[1]);
     return give_up(std::string("cannot start a run: ") + std::strerror(errno));
@@ -673,7 +683,6 @@ inline Run run(const std::vector<std::string>& argv, const std::string& task, co
   const int start_error = errno;
   close(report[1]), close(exec_pipe[1]);
   if (init < 0) {
-    munmap(stacks, 2 * stack_size);
     close(dir_fd), close(report[0]), close(exec_pipe[0]);
     return give_up("cannot start " + args[0] + ": " + std::strerror(start_error));
   }
@@ -716,7 +725,6 @@ inline Run run(const std::vector<std::string>& argv, const std::string& task, co
   kill(init, SIGKILL);
   while (waitpid(init, nullptr, __WALL) < 0 && errno == EINTR) {}
   if (pidfd >= 0) close(pidfd);
-  munmap(stacks, 2 * stack_size);
   r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   detail::Report rep;
   std::memset(&rep, 0, sizeof rep);
