@@ -65,22 +65,51 @@ inline bool real_text(const std::string& t, double& v) {
   return std::isfinite(v);
 }
 
+// The tokens of TEXT one at a time, with no copy of the text: an answer of
+// many megabytes is scanned, never split into a list.
+class Tokens {
+  const std::string& text;
+  size_t at = 0;
+
+ public:
+  explicit Tokens(const std::string& t) : text(t) {}
+  bool next(std::string& token) {
+    while (at < text.size() && white(text[at])) at++;
+    if (at == text.size()) return false;
+    const size_t from = at;
+    while (at < text.size() && !white(text[at])) at++;
+    token.assign(text, from, at - from);
+    return true;
+  }
+  // How many tokens there are from here on, counting up to LIMIT.
+  size_t left(size_t limit) {
+    size_t n = 0;
+    for (std::string t; n < limit && next(t);) n++;
+    return n;
+  }
+};
+
 // OUTPUT, a contestant's, against ANSWER, the jury's: one number each (or, where
-// the jury's answer is empty, nothing), REAL ones within EPS unless EXACT.
+// the jury's answer is empty, nothing), REAL ones within EPS unless EXACT. An
+// integer task's answer is never empty: an empty one is the checker's failure.
 inline Verdict compare(const std::string& output, const std::string& answer, bool real, bool exact,
                        double eps = default_eps) {
-  const std::vector<std::string> out = Input::parse(output).token, ans = Input::parse(answer).token;
-  if (ans.empty()) {
-    if (out.empty()) return {OK, "ok, no answer, as expected"};
+  Tokens os(output), as(answer);
+  std::vector<std::string> out(2), ans(1);
+  const size_t outs = os.next(out[0]) ? 1 + (os.next(out[1]) ? 1 + os.left(1) : 0) : 0;
+  const size_t answers = as.next(ans[0]) ? 1 + as.left(1) : 0;
+  if (answers == 0 && !real) return {FAILED, "the answer file is empty"};
+  if (answers == 0) {
+    if (outs == 0) return {OK, "ok, no answer, as expected"};
     return {WRONG, "expected no answer (an empty output), found " + shown_token(out[0])};
   }
   double j = 0;
-  if (ans.size() != 1 || (real ? !real_text(ans[0], j) : integer_text(ans[0]).empty()))
+  if (answers != 1 || (real ? !real_text(ans[0], j) : integer_text(ans[0]).empty()))
     return {FAILED, "the answer file does not hold one " + std::string(real ? "real" : "integer") + " number"};
-  if (out.empty()) return {PRESENTATION, "expected " + ans[0] + ", found no number"};
-  if (out.size() > 1)
-    return {PRESENTATION, "expected one number, found " + std::to_string(out.size()) + " tokens: " +
-                              shown_token(out[0]) + " " + shown_token(out[1]) + (out.size() > 2 ? " ..." : "")};
+  if (outs == 0) return {PRESENTATION, "expected " + ans[0] + ", found no number"};
+  if (outs > 1)
+    return {PRESENTATION, "expected one number, found " + std::string(outs > 2 ? "more than 2" : "2") + " tokens: " +
+                              shown_token(out[0]) + " " + shown_token(out[1]) + (outs > 2 ? " ..." : "")};
   const std::string& o = out[0];
   double p = 0;
   if (real ? !real_text(o, p) : integer_text(o).empty())

@@ -1,14 +1,24 @@
 // Running a program as a judge does: a fresh scratch folder holding the input
 // (as TASK.in, or fed to standard input), the program started there with its
-// own arguments and never through a shell, in a process group of its own,
-// limited in wall time, memory and output size; the whole group is ended
-// afterwards and the folder removed. Linux (POSIX with pidfd and /proc).
+// own arguments and never through a shell, limited in wall time, stack,
+// memory and output; every process it starts is found, counted and ended with
+// it, and the folder is removed once none is left. Linux (clone, pidfd, /proc).
+//
+// Containment: each run's first process is a small init of ours, the parent
+// of the program. As root the init is the first process of a new PID
+// namespace, elsewhere of a new user and PID namespace where the kernel allows
+// one: when it ends, the kernel ends every process of the run, whatever
+// sessions and groups they made. Where no namespace can be made, the init is
+// a subreaper instead, so that whatever the program leaves running becomes its
+// child, and every process under it is killed until none is left.
 #pragma once
 
 #include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
+#include <sched.h>
 #include <signal.h>
+#include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -32,12 +42,13 @@
 namespace kit {
 
 struct Limits {
-  double seconds = 5;                    // wall time
-  long long memory = 2048LL << 20;       // resident bytes
-  long long output = 64LL << 20;         // bytes of any file the program writes
-  // Start the program with fork rather than vfork: slower, but its peak memory
-  // is then its own. A child that starts in its parent's memory has the
-  // parent's peak counted as its own when it calls exec.
+  double seconds = 5;                    // wall time of the whole run
+  long long memory = 2048LL << 20;       // resident bytes, summed over all its processes
+  long long output = 64LL << 20;         // bytes of all its files and streams together
+  long long stack = 64LL << 20;          // a judge's stack, as our programs are linked with
+  // Start the program with a copy of this process's memory rather than in it:
+  // slower, but its peak memory is then its own. A child that starts in its
+  // parent's memory has the parent's peak counted as its own when it calls exec.
   bool own_peak = false;
 };
 
@@ -47,11 +58,15 @@ struct Run {
   int signal = 0;        // the signal that ended it, else 0
   bool timed_out = false, over_memory = false, over_output = false;
   bool has_out = false;  // TASK.out (or standard output, for --stdio) was there
+  std::string out_fault;  // why TASK.out was there but could not be read as an answer
   std::string out, err, std_out;  // the answer, standard error, standard output
   std::string error;              // why it could not be started
   double seconds = 0;
   double cpu = 0;          // user and system time, which a judge's time limit counts
   long long peak_kib = 0;  // peak resident memory
+  // The sizes of the answer and of standard error as written, which a report
+  // gives when it keeps only their beginnings.
+  size_t out_size = 0, err_size = 0;
 };
 
 // How a program is run.
@@ -70,32 +85,112 @@ inline std::atomic<bool>& interrupted() {
   return flag;
 }
 
-// Makes this process the one that inherits what a program leaves running when
-// it ends, so that run() can reap it once its group is killed, rather than
-// leave it to init.
-inline void adopt_orphans() { prctl(PR_SET_CHILD_SUBREAPER, 1); }
+enum class Containment { PID_NAMESPACE, USER_NAMESPACE, GROUP };
 
-// Removes PATH and, if it is a folder, all it holds; symbolic links are removed, never followed.
-inline void remove_tree(const std::string& path) {
-  struct stat st;
-  if (lstat(path.c_str(), &st) != 0) return;
-  if (S_ISDIR(st.st_mode)) {
-    chmod(path.c_str(), 0700);  // a program may have taken its own folder's rights away
-    if (DIR* d = opendir(path.c_str())) {
-      std::vector<std::string> names;
-      while (const dirent* e = readdir(d))
-        if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) names.push_back(e->d_name);
-      closedir(d);
-      for (const std::string& n : names) remove_tree(path + "/" + n);
+// What --help says of the containment, in the README's words too.
+inline const char* containment_text() {
+  return "Every run is contained: as root, its first process is the first of a new PID namespace;\n"
+         "otherwise of a new user and PID namespace, where the kernel allows one; when it ends, the kernel\n"
+         "ends every process of the run. Where no namespace can be made, the fallback is a process of ours\n"
+         "that is the subreaper of the run, so that all the program leaves running becomes its child, and\n"
+         "every process under it is killed until none is left. The time limit holds for the whole run,\n"
+         "memory is summed over all its processes, and output over all its files and streams\n"
+         "(KIT_CONTAINMENT=group in the environment chooses the fallback).";
+}
+
+// The containment tried first: KIT_CONTAINMENT=pid, user or group chooses one
+// (group: to try the fallback where a namespace could be made).
+inline std::atomic<int>& containment_level() {
+  static std::atomic<int> level{[] {
+    const char* e = std::getenv("KIT_CONTAINMENT");
+    const std::string w = e ? e : "";
+    return w == "group" ? 2 : w == "user" ? 1 : w == "pid" || geteuid() == 0 ? 0 : 1;
+  }()};
+  return level;
+}
+
+inline const char* containment_name(Containment c) {
+  return c == Containment::PID_NAMESPACE    ? "a PID namespace"
+         : c == Containment::USER_NAMESPACE ? "a user and PID namespace"
+                                            : "a subreaper (no namespace could be made)";
+}
+
+// Walks the tree under the open folder DIR without following a link, calling
+// FILE(parent, name, stat) on every entry that is not a folder, and AFTER(parent,
+// name) on every folder once all it holds was walked. Folders are opened one
+// at a time from the one above, so that no depth is too deep; rights a program
+// took from its own folders are given back first. Only for trees that no
+// process changes any more while they are walked, but for the sizes read while
+// a run goes on, which may then be a little off.
+template <class File, class After>
+void walk_tree(int dir, File file, After after) {
+  struct Level {
+    int fd;
+    DIR* d;
+    std::string name;  // its name in the level above
+  };
+  std::vector<Level> stack;
+  const int first = fcntl(dir, F_DUPFD_CLOEXEC, 0);
+  if (first < 0) return;
+  DIR* d0 = fdopendir(first);
+  if (!d0) return (void)close(first);
+  rewinddir(d0);  // the copy shares its position with DIR, which an earlier walk left at the end
+  stack.push_back({first, d0, ""});
+  while (!stack.empty()) {
+    Level& top = stack.back();
+    const dirent* e = readdir(top.d);
+    if (!e) {
+      const std::string name = top.name;
+      closedir(top.d);
+      stack.pop_back();
+      if (!stack.empty()) after(stack.back().fd, name);
+      continue;
     }
-    rmdir(path.c_str());
-  } else {
-    unlink(path.c_str());
+    if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
+    struct stat st;
+    if (fstatat(top.fd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (!S_ISDIR(st.st_mode)) {
+      file(top.fd, e->d_name, st);
+      continue;
+    }
+    if ((st.st_mode & 0700) != 0700) fchmodat(top.fd, e->d_name, 0700, 0);  // a folder: no link is followed
+    const int fd = openat(top.fd, e->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    DIR* d = fd < 0 ? nullptr : fdopendir(fd);
+    if (!d) {
+      if (fd >= 0) close(fd);
+      after(top.fd, e->d_name);
+      continue;
+    }
+    stack.push_back({fd, d, e->d_name});
   }
 }
 
+// Removes PATH and, if it is a folder, all it holds, relative to open folders:
+// links are removed, never followed.
+inline void remove_tree(const std::string& path) {
+  const int fd = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) {
+    unlink(path.c_str());
+    return;
+  }
+  walk_tree(
+      fd, [](int parent, const char* name, const struct stat&) { unlinkat(parent, name, 0); },
+      [](int parent, const std::string& name) { unlinkat(parent, name.c_str(), AT_REMOVEDIR); });
+  close(fd);
+  rmdir(path.c_str());
+}
+
+// The bytes of the regular files under the open folder DIR.
+inline long long tree_bytes(int dir) {
+  long long sum = 0;
+  walk_tree(
+      dir, [&](int, const char*, const struct stat& st) { sum += S_ISREG(st.st_mode) ? (long long)st.st_size : 0; },
+      [](int, const std::string&) {});
+  return sum;
+}
+
 // The one scratch root of this process, under TMPDIR, made at first use and
-// removed with all it holds by remove_scratch().
+// removed with all it holds by remove().
 class Scratch {
   std::string root;
   std::mutex lock;
@@ -126,49 +221,119 @@ class Scratch {
   }
 };
 
-inline bool spit(const std::string& path, const std::string& bytes) {
-  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
+inline bool write_all(int fd, const std::string& bytes) {
   size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
+    if (n <= 0) return false;
     done += (size_t)n;
   }
-  return close(fd) == 0 && done == bytes.size();
+  return true;
+}
+
+inline bool spit(const std::string& path, const std::string& bytes) {
+  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  const bool ok = write_all(fd, bytes);
+  return close(fd) == 0 && ok;
+}
+
+// The whole of a small file of /proc into BUF; its length, or -1.
+inline ssize_t proc_read(const char* path, char* buf, size_t size) {
+  const int fd = open(path, O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return -1;
+  size_t got = 0;
+  for (ssize_t n; got + 1 < size && (n = read(fd, buf + got, size - 1 - got)) != 0;) {
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      break;
+    }
+    got += (size_t)n;
+  }
+  close(fd);
+  buf[got] = 0;
+  return (ssize_t)got;
 }
 
 // The resident memory of PID, in bytes; 0 when it cannot be read.
 inline long long resident(pid_t pid) {
   char path[64], text[128];
   std::snprintf(path, sizeof path, "/proc/%d/statm", (int)pid);
-  const int fd = open(path, O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return 0;
-  const ssize_t n = read(fd, text, sizeof text - 1);
-  close(fd);
-  if (n <= 0) return 0;
-  text[n] = 0;
+  if (proc_read(path, text, sizeof text) <= 0) return 0;
   long long size = 0, pages = 0;
   if (std::sscanf(text, "%lld %lld", &size, &pages) != 2) return 0;
   return pages * sysconf(_SC_PAGESIZE);
 }
 
+// Every process under PID (its children, theirs, and so on, of every thread).
+inline std::vector<pid_t> descendants(pid_t pid) {
+  std::vector<pid_t> all, todo = {pid};
+  std::vector<char> text(1 << 16);
+  while (!todo.empty()) {
+    const pid_t p = todo.back();
+    todo.pop_back();
+    char path[64];
+    std::snprintf(path, sizeof path, "/proc/%d/task", (int)p);
+    DIR* d = opendir(path);
+    if (!d) continue;
+    while (const dirent* e = readdir(d)) {
+      if (e->d_name[0] == '.') continue;
+      char children[96];
+      std::snprintf(children, sizeof children, "/proc/%d/task/%.16s/children", (int)p, e->d_name);
+      if (proc_read(children, text.data(), text.size()) <= 0) continue;
+      for (char* at = text.data(); *at;) {
+        char* end;
+        const long k = std::strtol(at, &end, 10);
+        if (end == at) break;
+        all.push_back((pid_t)k), todo.push_back((pid_t)k);
+        at = end;
+      }
+    }
+    closedir(d);
+  }
+  return all;
+}
+
 namespace detail {
 
-// Everything the child needs, made before it starts: between vfork and exec
-// it may only make system calls on memory it shares with the parent.
+// Everything the program's process needs, made before it starts: it shares
+// the memory of this process until it calls exec, so it may only make system
+// calls on memory made for it. The init too runs in this memory, on a stack of
+// its own, for the whole run; both are built without sanitizers, which know
+// nothing of their stacks.
 struct Child {
   const char* dir;
-  const char* in;   // standard input
-  const char* out;  // standard output
-  const char* err;  // standard error
+  int fd[3];  // standard input, output and error
   char* const* argv;
-  rlim_t output;
-  int report;  // the write end of a pipe that tells the parent why exec failed
+  rlim_t output, stack;
+  int exec_pipe;  // the write end of a pipe that tells the run why exec failed
 };
 
-[[noreturn]] inline void child(const Child& c) {
+// What the init tells the run: how the program ended.
+struct Report {
+  int clone_error;
+  int status;
+  struct rusage ru;
+};
+
+struct Init {
+  Child child;
+  bool own_peak, subreaper;
+  int go;      // read end of a pipe the init waits on before it starts the program, or -1
+  int report;  // write end of a pipe for the Report
+  char* stack;
+  size_t stack_size;
+};
+
+#if defined(__clang__) || defined(__GNUC__)
+#define KIT_UNSANITIZED __attribute__((no_sanitize("address", "undefined")))
+#else
+#define KIT_UNSANITIZED
+#endif
+
+KIT_UNSANITIZED inline int program(void* arg) {
+  Child& c = *(Child*)arg;
   setpgid(0, 0);
   struct sigaction dfl;
   std::memset(&dfl, 0, sizeof dfl);
@@ -177,55 +342,148 @@ struct Child {
   const struct rlimit core = {0, 0}, fsize = {c.output, c.output};
   setrlimit(RLIMIT_CORE, &core);
   setrlimit(RLIMIT_FSIZE, &fsize);
+  struct rlimit stack;
+  if (getrlimit(RLIMIT_STACK, &stack) == 0) {
+    stack.rlim_cur = stack.rlim_max == RLIM_INFINITY || stack.rlim_max >= c.stack ? c.stack : stack.rlim_max;
+    setrlimit(RLIMIT_STACK, &stack);
+  }
   int e = 0;
   if (chdir(c.dir) != 0) e = errno;
-  const int fds[3] = {open(c.in, O_RDONLY), open(c.out, O_WRONLY | O_CREAT | O_TRUNC, 0644),
-                      open(c.err, O_WRONLY | O_CREAT | O_TRUNC, 0644)};
+  int high[3];  // out of the way of 0, 1 and 2 before they are set
   for (int i = 0; i < 3 && !e; i++)
-    if (fds[i] < 0 || dup2(fds[i], i) < 0) e = errno;
+    if ((high[i] = fcntl(c.fd[i], F_DUPFD_CLOEXEC, 10)) < 0) e = errno;
+  for (int i = 0; i < 3 && !e; i++)
+    if (dup2(high[i], i) < 0) e = errno;
   sigset_t none;
   sigemptyset(&none);
   sigprocmask(SIG_SETMASK, &none, nullptr);
   if (!e) execv(c.argv[0], c.argv), e = errno;
-  while (write(c.report, &e, sizeof e) < 0 && errno == EINTR) {}
+  while (write(c.exec_pipe, &e, sizeof e) < 0 && errno == EINTR) {}
   _exit(127);
 }
 
-// Starts the child; its pid, or -1 with errno set when it could not be made.
-inline pid_t start(const Child& c, bool own_peak) {
-  sigset_t all, old;
+// The run's first process: starts the program, reaps every process that ends
+// under it at once, and reports how the program ended. In a namespace it then
+// ends, and the kernel ends the rest with it; as a subreaper it reaps on until
+// the run has killed all that is left.
+KIT_UNSANITIZED inline int init(void* arg) {
+  Init& in = *(Init*)arg;
+  sigset_t all;
   sigfillset(&all);
-  pthread_sigmask(SIG_SETMASK, &all, &old);  // no handler of ours may run in the child
-  const pid_t pid = own_peak ? fork() : vfork();
-  if (pid == 0) child(c);
-  const int e = errno;
-  pthread_sigmask(SIG_SETMASK, &old, nullptr);
-  errno = e;
-  return pid;
+  sigprocmask(SIG_SETMASK, &all, nullptr);
+  prctl(PR_SET_PDEATHSIG, SIGKILL);  // stress killed: the run goes with it
+  if (in.subreaper) prctl(PR_SET_CHILD_SUBREAPER, 1);
+  if (in.go >= 0) {
+    char x;
+    while (read(in.go, &x, 1) < 0 && errno == EINTR) {}
+  }
+  Report rep;
+  std::memset(&rep, 0, sizeof rep);
+  // With CLONE_VFORK this waits until the program has called exec or failed to.
+  const pid_t pid = clone(program, in.stack + in.stack_size, (in.own_peak ? 0 : CLONE_VM | CLONE_VFORK) | SIGCHLD,
+                          &in.child);
+  if (pid < 0) rep.clone_error = errno;
+  for (bool reported = false; pid > 0;) {
+    int ws;
+    struct rusage ru;
+    const pid_t w = wait4(-1, &ws, __WALL, &ru);
+    if (w < 0 && errno == EINTR) continue;
+    if (w < 0) break;
+    if (w == pid && !reported) {
+      rep.status = ws, rep.ru = ru, reported = true;
+      while (write(in.report, &rep, sizeof rep) < 0 && errno == EINTR) {}
+      if (!in.subreaper) _exit(0);
+    }
+  }
+  if (pid < 0) while (write(in.report, &rep, sizeof rep) < 0 && errno == EINTR) {}
+  _exit(0);
+}
+
+inline bool write_text(const char* path, const std::string& text) {
+  const int fd = open(path, O_WRONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool ok = write(fd, text.data(), text.size()) == (ssize_t)text.size();
+  close(fd);
+  return ok;
+}
+
+// A file for a stream, with no name: nothing the program does to the folders
+// can put anything else in its place.
+inline int unnamed_file(const std::string& beside) {
+  for (int k = 0; k < 100; k++) {
+    const std::string p = beside + ".s" + std::to_string(k);
+    const int fd = open(p.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd >= 0) return unlink(p.c_str()), fd;
+    if (errno != EEXIST) return -1;
+  }
+  return -1;
+}
+
+inline long long fd_bytes(int fd) {
+  struct stat st;
+  return fd >= 0 && fstat(fd, &st) == 0 ? (long long)st.st_size : 0;
+}
+
+// At most CAP bytes of the file FD from its start; SIZE gets its whole size.
+inline std::string read_fd(int fd, size_t cap, size_t* size) {
+  const long long whole = fd_bytes(fd);
+  if (size) *size = (size_t)whole;
+  std::string s((size_t)std::min<long long>(whole, (long long)cap), '\0');
+  size_t got = 0;
+  while (got < s.size()) {
+    const ssize_t n = pread(fd, &s[got], s.size() - got, (off_t)got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    got += (size_t)n;
+  }
+  s.resize(got);
+  return s;
+}
+
+inline const char* file_kind(mode_t m) {
+  return S_ISFIFO(m) ? "a FIFO" : S_ISCHR(m) ? "a character device" : S_ISBLK(m) ? "a block device"
+         : S_ISDIR(m) ? "a folder" : S_ISSOCK(m) ? "a socket" : S_ISLNK(m) ? "a symbolic link" : "no regular file";
 }
 
 }  // namespace detail
 
-inline std::string slurp_capped(const std::string& path, bool* found, size_t cap) {
-  std::string s;
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (found) *found = fd >= 0;
-  if (fd < 0) return s;
-  char buf[65536];
-  for (ssize_t n; s.size() < cap && (n = read(fd, buf, sizeof buf)) != 0;) {
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      break;
-    }
-    s.append(buf, (size_t)n);
+// The file NAME in the open folder DIR, read as an answer is: never through a
+// link, never blocking, only a regular file, at most CAP bytes. FOUND tells
+// whether there is anything by that name, FAULT why it is no answer.
+inline std::string read_answer(int dir, const std::string& name, size_t cap, bool& found, std::string& fault,
+                               size_t* size = nullptr) {
+  found = false;
+  struct stat st;
+  if (fstatat(dir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return "";
+  found = true;
+  if (!S_ISREG(st.st_mode)) return fault = name + " is " + detail::file_kind(st.st_mode) + ", not a regular file", "";
+  const int fd = openat(dir, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return fault = "cannot open " + name + ": " + std::strerror(errno), "";
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    return fault = name + " is no regular file", "";
   }
+  std::string s = detail::read_fd(fd, cap, size);
   close(fd);
-  if (s.size() > cap) s.resize(cap);
   return s;
 }
 
-// A C string's spelling of bytes, for one line of a report.
-inline std::string escaped(const std::string& s, size_t cap = 200) {
+// At most CAP bytes of the file at PATH, read as an answer is (read_answer).
+inline std::string slurp_capped(const std::string& path, bool* found, size_t cap, std::string* fault = nullptr) {
+  const size_t slash = path.rfind('/');
+  const std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+  const int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  bool f = false;
+  std::string why, s;
+  if (fd >= 0) s = read_answer(fd, path.substr(slash + 1), cap, f, why), close(fd);
+  if (found) *found = f && why.empty();
+  if (fault) *fault = why;
+  return s;
+}
+
+// A C string's spelling of bytes, for one line of a report; WHOLE, when
+// larger than S, is the size of what S is the beginning of.
+inline std::string escaped(const std::string& s, size_t cap = 200, size_t whole = 0) {
   std::string r = "\"";
   for (size_t i = 0; i < s.size() && i < cap; i++) {
     const unsigned char c = (unsigned char)s[i];
@@ -241,7 +499,8 @@ inline std::string escaped(const std::string& s, size_t cap = 200) {
     }
   }
   r += "\"";
-  if (s.size() > cap) r += " ... (" + std::to_string(s.size()) + " bytes)";
+  whole = std::max(whole, s.size());
+  if (whole > cap) r += " ... (" + std::to_string(whole) + " bytes)";
   return r;
 }
 
@@ -273,6 +532,13 @@ inline std::string absolute(std::string p) {
   return std::string(getcwd(cwd, sizeof cwd) ? cwd : ".") + "/" + p;
 }
 
+// An argument as the program is given it: a file or folder that exists here,
+// named relative to this folder, made absolute, as the run starts elsewhere.
+inline std::string argument_path(const std::string& a) {
+  struct stat st;
+  return !a.empty() && a[0] != '/' && a[0] != '-' && lstat(a.c_str(), &st) == 0 ? absolute(a) : a;
+}
+
 // A program named on the command line, as an absolute path, found on PATH
 // when its name has no slash, as a shell finds it.
 inline std::string program_path(const std::string& name) {
@@ -289,6 +555,56 @@ inline std::string program_path(const std::string& name) {
   return name;  // not found: starting it says so
 }
 
+// The containment of the latest run, -1 before the first.
+inline std::atomic<int>& containment_used() {
+  static std::atomic<int> level{-1};
+  return level;
+}
+
+namespace detail {
+
+// Starts the init as the containment allows, trying the next one when the
+// kernel refuses; its pid, or -1.
+inline pid_t start_init(Init& in, Containment& how) {
+  for (int level = containment_level();; level++) {
+    const int flags = level == 0 ? CLONE_NEWPID : level == 1 ? CLONE_NEWUSER | CLONE_NEWPID : 0;
+    in.subreaper = level == 2;
+    int go[2] = {-1, -1};
+    if (level == 1 && pipe2(go, O_CLOEXEC) != 0) return -1;
+    in.go = go[0];
+    sigset_t all, old;
+    sigfillset(&all);
+    pthread_sigmask(SIG_SETMASK, &all, &old);  // no handler of ours may run in the init
+    const pid_t pid = clone(init, in.stack + 2 * in.stack_size, CLONE_VM | flags | SIGCHLD, &in);
+    const int e = errno;
+    pthread_sigmask(SIG_SETMASK, &old, nullptr);
+    if (go[0] >= 0) close(go[0]);
+    if (pid > 0 && level == 1) {
+      // The program sees itself as the user it is; a kernel that refuses the map leaves it nobody.
+      char p[64];
+      std::snprintf(p, sizeof p, "/proc/%d/setgroups", (int)pid);
+      write_text(p, "deny");
+      std::snprintf(p, sizeof p, "/proc/%d/uid_map", (int)pid);
+      write_text(p, std::to_string(getuid()) + " " + std::to_string(getuid()) + " 1");
+      std::snprintf(p, sizeof p, "/proc/%d/gid_map", (int)pid);
+      write_text(p, std::to_string(getgid()) + " " + std::to_string(getgid()) + " 1");
+      while (write(go[1], "g", 1) < 0 && errno == EINTR) {}
+    }
+    if (go[1] >= 0) close(go[1]);
+    if (pid > 0 || level == 2 || (e != EPERM && e != EINVAL && e != ENOSPC && e != EUSERS)) {
+      how = (Containment)level;
+      containment_used() = level;
+      errno = e;
+      return pid;
+    }
+    int expected = level;  // refused here: every later run starts at the next level
+    containment_level().compare_exchange_strong(expected, level + 1);
+  }
+}
+
+}  // namespace detail
+
+
 // Runs ARGV (ARGV[0] a path to an executable) on INPUT for TASK, the way WAY says.
 inline Run run(const std::vector<std::string>& argv, const std::string& task, const std::string& input, const Way& way,
                const Limits& lim) {
@@ -296,91 +612,178 @@ inline Run run(const std::vector<std::string>& argv, const std::string& task, co
   const std::string dir = Scratch::get().folder();
   const std::string in_file = way.how == Way::TASK_FILES      ? task + ".in"
                               : way.how == Way::FILE_ARGUMENT ? way.file
-                                                              : "stdin";
-  // The streams live beside the folder, so that the program's own files are
-  // all that the folder holds.
-  const std::string in = dir + "/" + in_file, out = dir + ".stdout", err = dir + ".stderr";
-  if (way.link.empty() ? !spit(in, input) : symlink(way.link.c_str(), in.c_str()) != 0) {
-    r.error = "cannot write " + in + ": " + std::strerror(errno);
+                                                              : "";
+  int fds[3] = {-1, -1, -1};
+  auto close_all = [&] {
+    for (int& fd : fds)
+      if (fd >= 0) close(fd), fd = -1;
+  };
+  auto give_up = [&](const std::string& why) {
+    r.error = why;
+    close_all();
     remove_tree(dir);
     return r;
+  };
+  long long given = 0;  // bytes of the folder that are ours, not the program's
+  if (way.how == Way::STDIO) {
+    if (!way.link.empty()) fds[0] = open(way.link.c_str(), O_RDONLY | O_CLOEXEC);
+    else if ((fds[0] = detail::unnamed_file(dir)) >= 0 && (!write_all(fds[0], input) || lseek(fds[0], 0, SEEK_SET) != 0))
+      close(fds[0]), fds[0] = -1;
+  } else {
+    const std::string in = dir + "/" + in_file;
+    if (way.link.empty() ? !spit(in, input) : symlink(way.link.c_str(), in.c_str()) != 0)
+      return give_up("cannot write " + in + ": " + std::strerror(errno));
+    if (way.link.empty()) given = (long long)input.size();
+    fds[0] = open("/dev/null", O_RDONLY | O_CLOEXEC);
   }
+  fds[1] = detail::unnamed_file(dir);
+  fds[2] = detail::unnamed_file(dir);
+  if (fds[0] < 0 || fds[1] < 0 || fds[2] < 0) return give_up("cannot make the streams of " + dir + ": " + std::strerror(errno));
+  const int dir_fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   std::vector<std::string> args = argv;
   if (way.how == Way::FILE_ARGUMENT) args.push_back(way.file);
   std::vector<char*> cargs;
   for (std::string& a : args) cargs.push_back(&a[0]);
   cargs.push_back(nullptr);
-  int pipe_fds[2];
-  if (pipe2(pipe_fds, O_CLOEXEC) != 0) {
-    r.error = std::string("pipe: ") + std::strerror(errno);
-    remove_tree(dir);
-    return r;
+  // Other runs' inits, started meanwhile, hold copies of these pipes' write
+  // ends: they are read without waiting for an end of file.
+  int report[2], exec_pipe[2];
+  if (dir_fd < 0 || pipe2(report, O_CLOEXEC | O_NONBLOCK) != 0) {
+    if (dir_fd >= 0) close(dir_fd);
+    return give_up(std::string("cannot start a run: ") + std::strerror(errno));
   }
-  const detail::Child c = {dir.c_str(), way.how == Way::STDIO ? in.c_str() : "/dev/null", out.c_str(), err.c_str(),
-                           cargs.data(), (rlim_t)lim.output, pipe_fds[1]};
+  if (pipe2(exec_pipe, O_CLOEXEC | O_NONBLOCK) != 0) {
+    close(dir_fd), close(report[0]), close(report[1]);
+    return give_up(std::string("cannot start a run: ") + std::strerror(errno));
+  }
+  // The stacks of the init and of the program until its exec, one pair a
+  // thread for all its runs: unmapping memory costs every thread of this
+  // process a pause.
+  const size_t stack_size = 64 << 10;
+  struct Stacks {
+    void* at = mmap(nullptr, 2 * stack_size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_STACK, -1, 0);
+    ~Stacks() {
+      if (at != MAP_FAILED) munmap(at, 2 * stack_size);
+    }
+  };
+  static thread_local Stacks own;
+  void* const stacks = own.at;
+  if (stacks == MAP_FAILED) {
+    close(dir_fd), close(report[0]), close(report[1]), close(exec_pipe[0]), close(exec_pipe[1]);
+    return give_up(std::string("cannot start a run: ") + std::strerror(errno));
+  }
+  detail::Init in;
+  in.child = {dir.c_str(), {fds[0], fds[1], fds[2]}, cargs.data(), (rlim_t)lim.output + 1, (rlim_t)lim.stack, exec_pipe[1]};
+  in.own_peak = lim.own_peak, in.subreaper = false, in.go = -1, in.report = report[1];
+  in.stack = (char*)stacks, in.stack_size = stack_size;
+  // The program's stack is the lower half, the init's the upper.
   const auto t0 = std::chrono::steady_clock::now();
-  const pid_t pid = detail::start(c, lim.own_peak);
-  close(pipe_fds[1]);
-  int exec_error = 0;
-  if (pid > 0 && read(pipe_fds[0], &exec_error, sizeof exec_error) != (ssize_t)sizeof exec_error) exec_error = 0;
-  close(pipe_fds[0]);
-  if (pid < 0 || exec_error) {
-    if (pid > 0) waitpid(pid, nullptr, 0);
-    r.error = "cannot start " + args[0] + ": " + std::strerror(pid < 0 ? errno : exec_error);
-    remove_tree(dir), unlink(out.c_str()), unlink(err.c_str());
-    return r;
+  Containment how;
+  // The init shares this thread's errno: nothing below reads errno until it is reaped.
+  const pid_t init = detail::start_init(in, how);
+  const int start_error = errno;
+  close(report[1]), close(exec_pipe[1]);
+  if (init < 0) {
+    close(dir_fd), close(report[0]), close(exec_pipe[0]);
+    return give_up("cannot start " + args[0] + ": " + std::strerror(start_error));
   }
-  r.started = true;
-  const int pidfd = (int)syscall(SYS_pidfd_open, pid, 0);
+  const int pidfd = (int)syscall(SYS_pidfd_open, init, 0);
   long long polled = 0;  // the most resident memory seen while it ran, in bytes
-  // Waits until it ends or a limit is passed; the memory is looked at on every wake.
-  for (;;) {
-    const double used = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    siginfo_t info;
-    info.si_pid = 0;
-    if (waitid(P_PID, (id_t)pid, &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid) break;
-    if (used >= lim.seconds) r.timed_out = true;
-    polled = std::max(polled, resident(pid));
-    if (polled > lim.memory) r.over_memory = true;
-    if (r.timed_out || r.over_memory || interrupted()) {
-      kill(-pid, SIGKILL);
+  auto output_now = [&] {
+    return detail::fd_bytes(fds[1]) + detail::fd_bytes(fds[2]) + std::max(0LL, tree_bytes(dir_fd) - given);
+  };
+  // Waits until the program ends or a limit is passed; memory and output are
+  // looked at on every wake.
+  bool ended = false;
+  for (int wake = 0;; wake++) {
+    struct pollfd p[2] = {{report[0], POLLIN, 0}, {pidfd, POLLIN, 0}};
+    double used = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    // Most runs end within the first, short wait, with nothing looked at.
+    const int wait_ms = std::max(1, std::min(wake == 0 ? 2 : 20, (int)((lim.seconds - used) * 1000) + 1));
+    if (poll(p, pidfd >= 0 ? 2 : 1, wait_ms) > 0) {
+      ended = true;
       break;
     }
-    const int wait_ms = std::max(1, std::min(20, (int)((lim.seconds - used) * 1000) + 1));
-    if (pidfd >= 0) {
-      struct pollfd p = {pidfd, POLLIN, 0};
-      poll(&p, 1, wait_ms);
-    } else {
-      usleep(1000);
+    used = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    if (used >= lim.seconds) r.timed_out = true;
+    long long mem = 0;
+    for (pid_t k : descendants(init)) mem += resident(k);
+    polled = std::max(polled, mem);
+    if (polled > lim.memory) r.over_memory = true;
+    if (output_now() > lim.output) r.over_output = true;
+    if (r.timed_out || r.over_memory || r.over_output || interrupted()) break;
+  }
+  // Everything of the run ends now: in a namespace with its init; otherwise
+  // every process under the init is killed until none is left, which the
+  // init reaps as they end.
+  if (how == Containment::GROUP) {
+    const auto give_up_at = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    for (std::vector<pid_t> left; !(left = descendants(init)).empty() && std::chrono::steady_clock::now() < give_up_at;) {
+      for (pid_t k : left) kill(k, SIGKILL);
+      usleep(200);
     }
   }
-  kill(-pid, SIGKILL);  // whatever it started in its group ends with it
-  int ws = 0;
-  struct rusage ru;
-  while (wait4(pid, &ws, 0, &ru) < 0 && errno == EINTR) {}
-  // What it started and left behind came to us (see adopt_orphans) and was killed with the group.
-  for (siginfo_t orphan; waitid(P_PGID, (id_t)pid, &orphan, WEXITED) == 0 || errno == EINTR;) {}
+  kill(init, SIGKILL);
+  while (waitpid(init, nullptr, __WALL) < 0 && errno == EINTR) {}
   if (pidfd >= 0) close(pidfd);
   r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-  r.cpu = (double)(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) + (ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
-  // A child started by vfork has its parent's peak counted as its own when it
-  // calls exec: its peak is then only as good as what was seen while it ran,
-  // unless it passed this process's own.
-  struct rusage self;
-  getrusage(RUSAGE_SELF, &self);
-  r.peak_kib = lim.own_peak || ru.ru_maxrss > self.ru_maxrss ? ru.ru_maxrss : polled / 1024;
+  detail::Report rep;
+  std::memset(&rep, 0, sizeof rep);
+  const bool reported = read(report[0], &rep, sizeof rep) == (ssize_t)sizeof rep;
+  int exec_error = 0;
+  if (read(exec_pipe[0], &exec_error, sizeof exec_error) != (ssize_t)sizeof exec_error) exec_error = 0;
+  close(report[0]), close(exec_pipe[0]);
+  if (reported && (rep.clone_error || exec_error)) {
+    close(dir_fd);
+    return give_up("cannot start " + args[0] + ": " + std::strerror(rep.clone_error ? rep.clone_error : exec_error));
+  }
+  if (ended && !reported) {
+    close(dir_fd);
+    return give_up("the run of " + args[0] + " ended with no word of how the program did");
+  }
+  r.started = true;
+  if (!ended) {
+    r.signal = SIGKILL;
+  } else {
+    // A child started in this process's memory has its peak counted as its
+    // own when it calls exec: its peak is then only as good as what was seen
+    // while it ran, unless it passed this process's own.
+    struct rusage self;
+    getrusage(RUSAGE_SELF, &self);
+    r.peak_kib = lim.own_peak || rep.ru.ru_maxrss > self.ru_maxrss ? rep.ru.ru_maxrss : polled / 1024;
+    r.cpu = (double)(rep.ru.ru_utime.tv_sec + rep.ru.ru_stime.tv_sec) +
+            (double)(rep.ru.ru_utime.tv_usec + rep.ru.ru_stime.tv_usec) / 1e6;
+    if (WIFEXITED(rep.status)) r.status = WEXITSTATUS(rep.status);
+    if (WIFSIGNALED(rep.status)) r.signal = WTERMSIG(rep.status);
+  }
+  r.peak_kib = std::max(r.peak_kib, polled / 1024);
   if (r.peak_kib * 1024 > lim.memory) r.over_memory = true;
-  if (WIFEXITED(ws)) r.status = WEXITSTATUS(ws);
-  if (WIFSIGNALED(ws)) r.signal = WTERMSIG(ws);
-  if (r.signal == SIGXFSZ) r.over_output = true;
+  if (r.signal == SIGXFSZ || output_now() > lim.output) r.over_output = true;
   const size_t cap = (size_t)lim.output;
-  if (way.how == Way::STDIO) r.out = slurp_capped(out, &r.has_out, cap);
-  else r.std_out = slurp_capped(out, nullptr, cap);
-  if (way.how == Way::TASK_FILES) r.out = slurp_capped(dir + "/" + task + ".out", &r.has_out, cap);
-  if (way.how == Way::FILE_ARGUMENT) r.has_out = access((dir + "/" + task + ".out").c_str(), F_OK) == 0;
-  r.err = slurp_capped(err, nullptr, cap);
-  remove_tree(dir), unlink(out.c_str()), unlink(err.c_str());
+  if (way.how == Way::STDIO) r.out = detail::read_fd(fds[1], cap, &r.out_size), r.has_out = true;
+  else r.std_out = detail::read_fd(fds[1], cap, nullptr);
+  bool found = false;
+  if (way.how == Way::TASK_FILES) {
+    r.out = read_answer(dir_fd, task + ".out", cap, found, r.out_fault, &r.out_size);
+    r.has_out = found && r.out_fault.empty();
+  }
+  if (way.how == Way::FILE_ARGUMENT) {
+    struct stat st;
+    r.has_out = fstatat(dir_fd, (task + ".out").c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+  }
+  r.err = detail::read_fd(fds[2], cap, &r.err_size);
+  close(dir_fd);
+  close_all();
+  remove_tree(dir);
   return r;
+}
+
+// The containment the runs get here, found by starting a run of a program
+// that cannot be started.
+inline Containment containment_in_use() {
+  run({"/"}, "probe", "", Way(), Limits());
+  Scratch::get().remove();
+  return (Containment)std::max(0, (int)containment_used());
 }
 
 }  // namespace kit

@@ -124,7 +124,7 @@ inline Run started(const Config& c, bool reference, const std::string& input) {
 
 // Judges one input: the first failure over the pads, or an empty kind. With
 // ONLY_PAD >= 0 just that pad is tried (the shrinker keeps to the failing one).
-inline Outcome judge(const Config& c, const std::string& input, int only_pad = -1) {
+inline Outcome judge_runs(const Config& c, const std::string& input, int only_pad) {
   Outcome o;
   auto failed = [&](const std::string& kind, const std::string& why, bool ref_side) {
     o.kind = kind, o.why = why, o.reference_side = ref_side;
@@ -176,20 +176,26 @@ inline Outcome judge(const Config& c, const std::string& input, int only_pad = -
     }
     return o;
   }
+  // Whatever goes wrong with the reference is the reference's: the program
+  // is then not judged at all.
   o.expected = started(c, true, input);
-  if (failed(run_fault(o.expected, c.lim, why), "the reference was " + why, true)) return o;
-  const bool refused = o.expected.status != 0;  // a refusal must be met by the same status
+  const Run& e = o.expected;
+  const std::string answer = e.has_out ? "" : e.out_fault.empty() ? "no " + c.task->name + ".out" : e.out_fault;
+  const std::string fault = run_fault(e, c.lim, why);  // sets why, which the next line reads
+  if (failed(fault, "the reference: " + why, true) ||
+      failed(e.status ? "exit-status" : "", "the reference: exit status " + std::to_string(e.status), true) ||
+      failed(answer.empty() ? "" : e.out_fault.empty() ? "no-output" : "presentation-error", "the reference: " + answer, true))
+    return o;
+  const Verdict own = compare(e.out, e.out, c.task->real, c.exact);
+  if (own.code == FAILED) return failed("presentation-error", "the reference's answer: " + own.why, true), o;
   for (int pad : c.pads) {
     if (only_pad >= 0 && pad != only_pad) continue;
     o.pad = pad;
     o.found = started(c, false, std::string((size_t)pad, ' ') + input);
     const Run& r = o.found;
     if (failed(run_fault(r, c.lim, why), why, false)) return o;
-    if (refused || r.status != 0) {
-      if (r.status == o.expected.status) continue;
-      return failed("exit-status", "exit status " + std::to_string(r.status) + ", expected " +
-                                       std::to_string(o.expected.status), false), o;
-    }
+    if (r.status != 0) return failed("exit-status", "exit status " + std::to_string(r.status) + ", expected 0", false), o;
+    if (!r.out_fault.empty()) return failed("presentation-error", r.out_fault, false), o;
     if (!r.has_out) {
       std::string hint = c.stdio ? "" : ", so it found no " + c.task->name + ".in or wrote its answer elsewhere";
       if (!c.stdio && !r.std_out.empty()) hint = "; it wrote to standard output instead: if it reads standard input "
@@ -199,8 +205,25 @@ inline Outcome judge(const Config& c, const std::string& input, int only_pad = -
     const Verdict v = compare(r.out, o.expected.out, c.task->real, c.exact);
     if (v.code == WRONG) return failed("wrong-answer", v.why, false), o;
     if (v.code == PRESENTATION) return failed("presentation-error", v.why, false), o;
-    if (v.code == FAILED) return failed("exit-status", "the reference's answer: " + v.why, true), o;
+    if (v.code == FAILED) return failed("presentation-error", "the reference's answer: " + v.why, true), o;
   }
+  return o;
+}
+
+// Keeps the beginnings of a run's answer and streams, which is all a report
+// shows: a failure found keeps a few outcomes, each of which would otherwise
+// hold a whole answer of up to the output limit.
+inline void keep_beginnings(Run& r) {
+  const size_t keep = 4096;
+  r.out_size = std::max(r.out_size, r.out.size()), r.err_size = std::max(r.err_size, r.err.size());
+  for (std::string* s : {&r.out, &r.err, &r.std_out})
+    if (s->size() > keep) *s = s->substr(0, keep);
+}
+
+// judge_runs(), keeping only what a report shows of the runs.
+inline Outcome judge(const Config& c, const std::string& input, int only_pad = -1) {
+  Outcome o = judge_runs(c, input, only_pad);
+  keep_beginnings(o.expected), keep_beginnings(o.found);
   return o;
 }
 
@@ -507,6 +530,7 @@ inline std::string replay_options(const Config& c) {
   }
   if (c.lim.memory != Limits().memory) s += " --memory-limit " + std::to_string(c.lim.memory >> 20);
   if (c.lim.output != Limits().output) s += " --output-limit " + std::to_string(c.lim.output >> 20);
+  if (c.lim.stack != Limits().stack) s += " --stack-limit " + std::to_string(c.lim.stack >> 20);
   if (c.pads.size() != 1 || c.pads[0] != 0) {
     s += " --pad ";
     for (size_t i = 0; i < c.pads.size(); i++) s += (i ? "," : "") + std::to_string(c.pads[i]);
@@ -530,6 +554,20 @@ inline Params case_params(const Config& c, unsigned long long seed, long long& c
     p.set("max", std::to_string(cap_used));
   }
   return p;
+}
+
+// The input of SEED. A key given by the user wins over the needs of a shape
+// the seed draws: a drawn shape that cannot take the keys is drawn again, from
+// the seed's next streams, so that only the shapes that can are drawn.
+inline std::string generated(const Task& t, unsigned long long seed, const Params& p) {
+  for (int again = 0;; again++) {
+    Rng rng(again == 0 ? seed : seed ^ (0x9e3779b97f4a7c15ULL * (unsigned long long)again));
+    try {
+      return t.gen(rng, p);
+    } catch (const Usage&) {
+      if (p.has("shape") || again == 63) throw;
+    }
+  }
 }
 
 // The whole stress run; its exit status.
@@ -560,8 +598,7 @@ inline int stress(const Config& c) {
   auto input_of = [&](unsigned long long i, long long& cap) {
     if (files) return cap = 0, file_text[i];
     const Params p = case_params(c, c.first + i * c.step, cap);
-    Rng rng(c.first + i * c.step);
-    std::string text = t.gen(rng, p);
+    std::string text = generated(t, c.first + i * c.step, p);
     if (in_contract(p) && !t.valid(text))  // the generator's own fault, not the program's
       throw Usage("the generator made an input outside the contract: seed " + std::to_string(c.first + i * c.step) +
                   " (" + t.name + "_gen " + std::to_string(c.first + i * c.step) + " " + p.line() + ")");
@@ -623,7 +660,7 @@ inline int stress(const Config& c) {
     if (!c.expect.empty()) std::printf("stress %s: expected a failure of kind %s, found none\n", t.name.c_str(), c.expect.c_str());
     return finish(c.expect.empty() ? 0 : 1);
   }
-  const Found f = *std::min_element(found.begin(), found.end(), [](const Found& a, const Found& b) { return a.index < b.index; });
+  const Found& f = *std::min_element(found.begin(), found.end(), [](const Found& a, const Found& b) { return a.index < b.index; });
   const unsigned long long seed = c.first + f.index * c.step;
   const std::string where = files ? c.input_files[f.index] : "seed " + std::to_string(seed);
   std::printf("stress %s: %s after %llu cases (%s)\n", t.name.c_str(), f.outcome.reference_side ? "the reference failed" : "FAIL",
@@ -641,6 +678,10 @@ inline int stress(const Config& c) {
   } catch (const std::exception& e) {
     std::printf("  (shrinking stopped: %s)\n", e.what());
   }
+  // A shrink cut short, or one whose smallest input failed only now and then,
+  // shows the input as found: with the answers that belong to it.
+  if (shrunk == f.input) last = f.outcome;
+  if (interrupted()) std::printf("  (shrinking interrupted)\n");
   const double shrink_took = std::chrono::duration<double>(std::chrono::steady_clock::now() - s0).count();
   std::printf("  input: %s%s; shrunk in %d runs (%s) to %s:\n", records_text(t, f.input).c_str(),
               f.cap ? (", size up to " + std::to_string(f.cap)).c_str() : "", runs, seconds_text(shrink_took).c_str(),
@@ -649,23 +690,40 @@ inline int stress(const Config& c) {
   if (last.why != f.outcome.why) std::printf("  on it: %s: %s\n", last.kind.c_str(), last.why.c_str());
   if (c.mode != Mode::VALIDATE) {
     const std::string ref = c.reference_given ? command_line(c.reference) : t.name + " (ours)";
-    std::printf("  %-8s %s: %s, %s\n", "expected", ref.c_str(), escaped(last.expected.out).c_str(), ending(last.expected).c_str());
-    if (!last.expected.err.empty()) std::printf("           its standard error: %s\n", escaped(last.expected.err).c_str());
+    const Run& e = last.expected;
+    std::printf("  %-8s %s: %s, %s\n", "expected", ref.c_str(),
+                e.has_out ? escaped(e.out, 200, e.out_size).c_str() : "(no output)", ending(e).c_str());
+    if (!e.err.empty()) std::printf("           its standard error: %s\n", escaped(e.err, 200, e.err_size).c_str());
   }
-  std::printf("  %-8s %s: %s, %s\n", "found", subject.c_str(),
-              c.mode == Mode::VALIDATE ? escaped(last.found.std_out, 300).c_str()
-              : last.found.has_out     ? escaped(last.found.out).c_str()
-                                       : "(no output)",
-              ending(last.found).c_str());
-  if (!last.found.err.empty()) std::printf("           its standard error: %s\n", escaped(last.found.err).c_str());
+  const Run& fr = last.found;
+  if (!fr.started) {
+    std::printf("  %-8s %s: not judged, as the reference failed\n", "found", subject.c_str());
+  } else {
+    std::printf("  %-8s %s: %s, %s\n", "found", subject.c_str(),
+                c.mode == Mode::VALIDATE ? escaped(fr.std_out, 300).c_str()
+                : fr.has_out             ? escaped(fr.out, 200, fr.out_size).c_str()
+                                         : "(no output)",
+                ending(fr).c_str());
+    if (!fr.err.empty()) std::printf("           its standard error: %s\n", escaped(fr.err, 200, fr.err_size).c_str());
+  }
+  if (last.kind == "crash" && fr.signal == SIGSEGV && !last.reference_side) {
+    // A segmentation fault that a larger stack takes away is a stack overflow.
+    Limits big = c.lim;
+    big.stack = std::max<long long>(c.lim.stack * 8, 1LL << 30);
+    const Run again = run(c.command, t.name, std::string((size_t)last.pad, ' ') + shrunk, way_of(c, false), big);
+    if (again.started && again.signal != SIGSEGV)
+      std::printf("  hint: with a stack of %lld MiB it does not crash: it overflows the stack of %lld MiB (--stack-limit)\n",
+                  big.stack >> 20, c.lim.stack >> 20);
+  }
   const std::string save = !c.save.empty() ? c.save : t.name + "-seed-" + std::to_string(files ? f.index : seed) + ".in";
   const bool saved = spit(save, shrunk);
   std::printf("  shrunk input %s %s\n", saved ? "saved to" : "could not be saved to", save.c_str());
   const std::string opts = replay_options(c);
   if (!files) std::printf("  replay: stress %s%s --first %llu --seeds 1 -- %s\n", t.name.c_str(), opts.c_str(), seed, subject.c_str());
   if (saved) std::printf("  replay the shrunk input: stress %s%s --input %s -- %s\n", t.name.c_str(), opts.c_str(), quoted(save).c_str(), subject.c_str());
+  if (f.outcome.reference_side) return finish(2);  // nothing is known of the program
   if (!c.expect.empty()) {
-    const bool met = f.outcome.kind == c.expect && !f.outcome.reference_side;
+    const bool met = f.outcome.kind == c.expect;
     std::printf("stress %s: %s\n", t.name.c_str(), met ? ("found the expected " + c.expect).c_str() : ("expected " + c.expect + ", found something else").c_str());
     return finish(met ? 0 : 1);
   }
@@ -696,9 +754,10 @@ inline const char* stress_help() {
          "  --seeds N          how many cases (10000); --first SEED, the first seed (1); --step K, every\n"
          "                     K-th seed from there (1)\n"
          "  --time SECONDS     stop after that long, whatever --seeds says\n"
-         "  --jobs J           cases run side by side (default: all cores)\n"
+         "  --jobs J           cases run side by side (default: the CPUs this process may run on)\n"
          "  --time-limit S     wall time a run may take (the judge's limit of TASK, 1 or 2); --memory-limit\n"
-         "                     MIB (2048); --output-limit MIB (64)\n"
+         "                     MIB (2048); --output-limit MIB (64), all its files and streams together;\n"
+         "                     --stack-limit MIB (64, a judge's stack)\n"
          "  --input FILE       run this input instead of generated ones (may be repeated)\n"
          "  --pad N,N,...      also run each input behind N spaces\n"
          "  --save FILE        where the shrunk input goes (default TASK-seed-SEED.in here)\n"
@@ -707,10 +766,16 @@ inline const char* stress_help() {
          "                     wrong-answer presentation-error crash exit-status time-out memory-limit\n"
          "                     output-limit no-output differs verdict\n"
          "  KEY=VALUE          a key of TASK's generator, for every case (stress TASK --help lists them);\n"
-         "                     n= or max= fixes the size, which otherwise grows with the seed\n"
+         "                     n= or max= fixes the size, which otherwise grows with the seed; a key wins\n"
+         "                     over a drawn shape: only the shapes that can take the keys are drawn\n"
          "\n"
-         "Exit status 0: no difference in the cases run; 1: a difference, printed; 2: a usage error or a\n"
-         "program that cannot be started.\n";
+         "Arguments after -- that name a file or folder here are given to COMMAND as absolute paths, as it\n"
+         "runs in a folder of its own. Any failure of the reference (a non-zero exit, no answer or one that is\n"
+         "no answer, a crash, a limit) is reported as the reference's, and COMMAND is then not judged.\n"
+         "\n"
+         "Exit status 0: no difference in the cases run (with --expect: the failure expected was found);\n"
+         "1: a difference, printed (with --expect: none, or another); 2: a usage error, a program that cannot\n"
+         "be started, or a failure of the reference; 130: stopped by a signal (INT, TERM, HUP, QUIT, PIPE).\n";
 }
 
 // Our build of TASK, beside the running stress.
@@ -726,7 +791,8 @@ inline int stress_main(const std::vector<const Task*>& tasks, int argc, char** a
   std::string names;
   for (const Task* t : tasks) names += (names.empty() ? "" : ", ") + t->name;
   if (argc >= 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h"))
-    return std::printf("%s\n%s\nTASK is one of %s.\n", stress_usage(), stress_help(), names.c_str()), 0;
+    return std::printf("%s\n%s\n%s\nHere the runs are contained in %s.\n\nTASK is one of %s.\n", stress_usage(), stress_help(),
+                       containment_text(), containment_name(containment_in_use()), names.c_str()), 0;
   Config c;
   for (const Task* t : tasks)
     if (argc >= 2 && t->name == argv[1]) c.task = t;
@@ -735,7 +801,9 @@ inline int stress_main(const std::vector<const Task*>& tasks, int argc, char** a
     return std::fprintf(stderr, "%s", stress_usage()), 2;
   }
   const Task& t = *c.task;
-  c.jobs = (int)std::max(1u, std::thread::hardware_concurrency());
+  cpu_set_t cpus;  // the CPUs this process may run on, not all the machine has
+  c.jobs = sched_getaffinity(0, sizeof cpus, &cpus) == 0 ? std::max(1, CPU_COUNT(&cpus))
+                                                         : (int)std::max(1u, std::thread::hardware_concurrency());
   c.lim.seconds = t.time_limit;  // a judge's: what is too slow there is a time-out here
   try {
     int i = 2;
@@ -773,6 +841,7 @@ inline int stress_main(const std::vector<const Task*>& tasks, int argc, char** a
       else if (a == "--time-limit") c.lim.seconds = number(a, 0.001, 1e6);
       else if (a == "--memory-limit") c.lim.memory = (long long)number(a, 1, 1 << 24) << 20;
       else if (a == "--output-limit") c.lim.output = (long long)number(a, 1, 1 << 20) << 20;
+      else if (a == "--stack-limit") c.lim.stack = (long long)number(a, 1, 1 << 20) << 20;
       else if (a == "--shrink-time") c.shrink_time = number(a, 0, 1e6);
       else if (a == "--input") c.input_files.push_back(value(a));
       else if (a == "--save") c.save = value(a);
@@ -797,22 +866,35 @@ inline int stress_main(const std::vector<const Task*>& tasks, int argc, char** a
         c.params.set(a.substr(0, a.find('=')), a.substr(a.find('=') + 1));
       else break;
     }
-    for (; i < argc; i++) c.command.push_back(argv[i]);
+    for (; i < argc; i++) c.command.push_back(argument_path(argv[i]));
     if (c.command.empty()) throw Usage("no COMMAND to run");
-    c.command[0] = program_path(c.command[0]);
+    c.command[0] = program_path(argv[i - c.command.size()]);
+    for (const std::string& f : c.input_files) {
+      std::string why;
+      bool found;
+      slurp_capped(f, &found, 0, &why);
+      if (!found || access(f.c_str(), R_OK) != 0)
+        throw Usage("--input " + f + ": " + (!why.empty() ? why : found ? std::strerror(EACCES) : "no such file"));
+    }
+    if (!c.save.empty()) {
+      const size_t slash = c.save.rfind('/');
+      const std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : c.save.substr(0, slash);
+      struct stat st;
+      if (stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) throw Usage("--save " + c.save + ": no folder " + dir);
+      if (access(dir.c_str(), W_OK | X_OK) != 0) throw Usage("--save " + c.save + ": cannot write in " + dir);
+      if (stat(c.save.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) throw Usage("--save " + c.save + ": not a regular file");
+    }
     if (!c.reference_given) c.reference = {beside_self(t.name)};
     if (c.mode != Mode::VALIDATE && access(c.reference[0].c_str(), X_OK) != 0)
       throw Usage("no reference at " + c.reference[0] + (c.reference_given ? "" : " (our build; give --reference)"));
     check_keys(t, c.params);
     long long cap;
-    Rng rng(1);
-    t.gen(rng, case_params(c, 1, cap));  // a bad value of a key shows now, not in the middle of the run
+    generated(t, 1, case_params(c, 1, cap));  // a bad value of a key shows now, not in the middle of the run
   } catch (const Usage& u) {
     return std::fprintf(stderr, "stress: %s\n%s", u.what(), stress_usage()), 2;
   }
   static const auto stop = [](int) { interrupted() = true; };
-  for (int s : {SIGINT, SIGTERM, SIGHUP}) signal(s, stop);
-  adopt_orphans();
+  for (int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE}) signal(s, stop);
   return stress(c);
 }
 

@@ -1,67 +1,187 @@
 #!/bin/sh
-# The stress tool against programs that crash, hang, eat memory and flood
-# their output: each must be reported with its kind, with nothing left running
-# (a child the hanging program started in its group ends with it) and no
-# scratch folder left behind.
+# The stress tool against programs that attack it (tests/kit/misbehave.cpp),
+# a row each: how the program misbehaves, the kind stress must report and
+# its exit status. After every row no process of the run is left (each
+# carries a mark in its environment), no scratch folder is left, and the
+# victim folder outside the scratch is as it was. Then a judge's stack,
+# stress's exit status for each outcome, a program named relative to this
+# folder, the scratch root's size during a long run, stress stopped by each
+# signal it handles, and the checker's own failure on answer files that are
+# none.
 #
-# usage: misbehave.sh STRESS MISBEHAVE TASK
+# usage: misbehave.sh STRESS MISBEHAVE TASK    (our build of TASK beside STRESS)
 set -u
 [ $# -eq 3 ] || { echo "usage: misbehave.sh STRESS MISBEHAVE TASK" >&2; exit 2; }
-stress=$1 bad=$2 task=$3
+absolute() { echo "$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"; }
+stress=$(absolute "$1") bad=$(absolute "$2") task=$3
+ours=$(dirname "$stress")/$task
 root=$(mktemp -d "${TMPDIR:-/tmp}/misbehave.XXXXXX") || exit 2
-trap 'rm -rf "$root"' EXIT
-mkdir "$root/scratch"
-failed=0
+trap 'chmod -R u+rwx "$root" 2>/dev/null; rm -rf "$root"' EXIT
+mkdir "$root/scratch" "$root/victim"
+for i in 1 2 3 4 5 6 7 8 9 10; do echo "$i" >"$root/victim/v$i"; done
+victim_state() { (cd "$root/victim" && ls -l && cat ./*) 2>&1; }
+victim_before=$(victim_state)
+printf '#!/bin/sh\nexec "%s" crash\n' "$bad" >"$root/ref-crash"
+printf '#!/bin/sh\nexec "%s" hang\n' "$bad" >"$root/ref-hang"
+chmod +x "$root/ref-crash" "$root/ref-hang"
+passed=0 failed=0
 
-# alive PIDFILE: the process named there runs still (a zombie has ended)
-alive() {
-  [ -s "$1" ] && kill -0 "$(cat "$1")" 2>/dev/null && ! grep -q '^[0-9]* ([^)]*) Z' "/proc/$(cat "$1")/stat" 2>/dev/null
+# left MARK: the processes that carry MARK in their environment
+left() {
+  grep -lszx -- "MISBEHAVE_MARK=$1" /proc/[0-9]*/environ | cut -d/ -f3
 }
 
-# expect KIND HOW [OPTION]: stress on the program misbehaving as HOW must find KIND
-expect() {
-  TMPDIR=$root/scratch "$stress" "$task" ${3-} --expect "$1" --jobs 2 --seeds 20 --time-limit 1 \
-    --memory-limit 200 --output-limit 1 --shrink-time 3 --save "$root/$2.in" -- "$bad" "$2" "$root/$2.pid" \
-    >"$root/$2.log" 2>&1
+# verdict NAME WHY LOG: counts and prints the row's result; kills what is left
+verdict() {
+  if [ -z "$2" ]; then
+    passed=$((passed + 1))
+    echo "ok $1"
+  else
+    failed=$((failed + 1))
+    echo "FAIL $1: $2"
+    sed 's/^/  /' "$3"
+    for p in $(left "$root/$1"); do kill -9 "$p" 2>/dev/null; done
+  fi
+}
+
+# check NAME STATUS WANT LOG [LINE]: stress's status, the line LINE in its report,
+# and nothing of the run left anywhere; the reason it fails, or nothing
+check() {
+  if [ "$2" -ne "$3" ]; then echo "stress exited with $2, not $3"; return; fi
+  if [ -n "${5-}" ] && ! grep -q -- "$5" "$4"; then echo "no line with \"$5\""; return; fi
+  if grep -q "the reference failed" "$4" && ! grep -q "^  found .*: not judged" "$4"; then
+    echo "the program is judged although the reference failed"; return
+  fi
+  still=$(left "$root/$1")
+  if [ -n "$still" ]; then echo "processes left running: $still"; return; fi
+  if [ -n "$(ls -A "$root/scratch")" ]; then echo "scratch left behind: $(ls -A "$root/scratch")"; return; fi
+  if [ "$(victim_state)" != "$victim_before" ]; then echo "the victim folder outside the scratch changed"; return; fi
+}
+
+# attack HOW KIND STATUS [OPTION...]: stress on the program misbehaving as HOW
+# reports KIND (pass: no difference) and exits with STATUS
+row=0
+attack() {
+  how=$1 kind=$2 want=$3 row=$((row + 1))
+  name=$row-$how
+  shift 3
+  expect="--expect $kind" line=": $kind: "
+  [ "$kind" = pass ] && expect='' line="no difference"
+  [ "$want" -eq 2 ] && expect='' line=": $kind: the reference: [a-z]"
+  start=$(date +%s.%N)
+  # shellcheck disable=SC2086
+  MISBEHAVE_MARK=$root/$name TMPDIR=$root/scratch "$stress" "$task" $expect --jobs 2 --seeds 4 --time-limit 1 \
+    --memory-limit 200 --output-limit 1 --shrink-time 0 --save "$root/$name.in" "$@" -- "$bad" "$how" "$ours" \
+    "$root/victim" >"$root/$name.log" 2>&1
+  status=$?
+  took=$(awk "BEGIN { printf \"%.2f\", $(date +%s.%N) - $start }")
+  verdict "$name" "$(check "$name" "$status" "$want" "$root/$name.log" "$line")" "$root/$name.log"
+  [ "$status" -ne "$want" ] || printf '   %s; %s; stress took %s s\n' "$(grep -m1 -- "$line" "$root/$name.log")" \
+    "$(grep -m1 -o 'after [0-9]* cases (.*)' "$root/$name.log")" "$took"
+}
+
+#      HOW              KIND                STATUS  OPTIONS
+attack crash            crash               0
+attack hang             time-out            0
+attack eat              memory-limit        0
+attack flood            output-limit        0       --stdio
+attack quiet            no-output           0
+attack stop             time-out            0
+attack exit1            exit-status         0
+attack stderr           no-output           0
+attack answer-crash     crash               0
+attack wrong            wrong-answer        0
+attack wrong            differs             0       --bytes
+attack quiet            verdict             0       --validate
+attack deep-stack       pass                0
+attack child-group      time-out            0
+attack parent-group     time-out            0
+attack session          pass                0
+attack group            pass                0
+attack orphans          pass                0
+attack children-memory  memory-limit        0
+attack ignore-xfsz      output-limit        0
+attack many-files       output-limit        0
+attack fifo             presentation-error  0
+attack stdin-link       presentation-error  0
+attack swap             pass                0
+attack deep             pass                0
+attack quiet            no-output           2       --reference /bin/true
+attack quiet            exit-status         2       --reference /bin/false
+attack quiet            crash               2       --reference "$root/ref-crash"
+attack quiet            time-out            2       --reference "$root/ref-hang"
+
+# The stack a judge gives: a recursion of 32 MiB fails with 8, with a hint.
+MISBEHAVE_MARK=$root/stack TMPDIR=$root/scratch "$stress" "$task" --expect crash --stack-limit 8 --seeds 1 \
+  --shrink-time 0 --save "$root/stack.in" -- "$bad" deep-stack "$ours" "$root/victim" >"$root/stack.log" 2>&1
+verdict stack "$(check stack $? 0 "$root/stack.log" "hint: .* overflows the stack of 8 MiB")" "$root/stack.log"
+
+# stress's exit status for each outcome: NAME STATUS ARGUMENTS...
+outcome() {
+  name=$1 want=$2
+  shift 2
+  MISBEHAVE_MARK=$root/$name TMPDIR=$root/scratch "$stress" "$task" --jobs 2 --seeds 4 --shrink-time 1 \
+    --save "$root/$name.in" "$@" >"$root/$name.log" 2>&1
+  verdict "$name" "$(check "$name" $? "$want" "$root/$name.log")" "$root/$name.log"
+}
+outcome status-pass             0    -- "$ours"
+outcome status-difference       1    -- "$bad" exit1 "$ours"
+outcome status-expected         0    --expect exit-status -- "$bad" exit1 "$ours"
+outcome status-other-kind       1    --expect crash -- "$bad" exit1 "$ours"
+outcome status-reference        2    --reference /bin/false -- "$ours"
+outcome status-no-program       2    -- "$root/no-such-program"
+outcome status-input-folder     2    --input "$root/victim" -- "$ours"
+outcome status-input-missing    2    --input "$root/no-such-input" -- "$ours"
+outcome status-save-no-folder   2    --save "$root/no-such-folder/x.in" -- "$ours"
+outcome status-save-a-folder    2    --save "$root/victim" -- "$ours"
+
+# A program named relative to this folder, as in "python3 mine.py", is found
+# from the run's own folder: it is given as an absolute path.
+printf '#!/bin/sh\nexec "%s"\n' "$ours" >"$root/mine.sh"
+(cd "$root" && MISBEHAVE_MARK=$root/relative TMPDIR=$root/scratch "$stress" "$task" --seeds 4 -- sh mine.sh) \
+  >"$root/relative.log" 2>&1
+verdict relative-file "$(check relative $? 0 "$root/relative.log")" "$root/relative.log"
+
+# Run folders go as the runs go: the scratch root never holds many more than
+# --jobs of them during a long run.
+TMPDIR=$root/scratch "$stress" "$task" --jobs 2 --seeds 600 n=1 -- "$ours" >"$root/folders.log" 2>&1 &
+pid=$!
+most=0
+while kill -0 "$pid" 2>/dev/null; do
+  n=0
+  for f in "$root"/scratch/kit.*/[0-9]*; do [ -e "$f" ] && n=$((n + 1)); done
+  [ "$n" -gt "$most" ] && most=$n
+  sleep 0.02
+done
+wait "$pid"
+status=$?
+why=
+[ "$status" -eq 0 ] || why="stress exited with $status"
+[ "$most" -le 4 ] || why="$most run folders at once under --jobs 2"
+verdict folders "$why" "$root/folders.log"
+echo "   at most $most run folders at once"
+
+# Stopped from outside, stress ends the runs it waits for and removes its scratch.
+for sig in TERM INT HUP QUIT PIPE; do
+  MISBEHAVE_MARK=$root/$sig TMPDIR=$root/scratch "$stress" "$task" --jobs 2 --time-limit 60 -- "$bad" hang \
+    "$ours" >"$root/$sig.log" 2>&1 &
+  pid=$!
+  for _ in $(seq 50); do left "$root/$sig" | grep -qv "^$pid\$" && break; sleep 0.1; done
+  kill -"$sig" "$pid"
+  wait "$pid"
+  verdict "stopped-by-$sig" "$(check "$sig" $? 130 "$root/$sig.log")" "$root/$sig.log"
+done
+
+# The checker fails, with 3, on an answer file that is empty, a folder or missing.
+echo 5 >"$root/output"
+: >"$root/empty-answer"
+for answer in empty-answer victim no-such-answer; do
+  "$(dirname "$stress")/${task}_check" "$root/output" "$root/output" "$root/$answer" 2>"$root/check.log"
   status=$?
   why=
-  if [ "$status" -ne 0 ]; then why="stress exited with $status, not 0"
-  elif ! grep -q ": $1: " "$root/$2.log"; then why="no line naming the kind $1"
-  elif [ -n "$(ls -A "$root/scratch")" ]; then why="scratch left behind: $(ls -A "$root/scratch")"
-  elif alive "$root/$2.pid"; then
-    why="the child $(cat "$root/$2.pid") still runs"; kill -9 "$(cat "$root/$2.pid")"
-  fi
-  if [ -n "$why" ]; then
-    failed=$((failed + 1))
-    echo "FAIL $2: $why"
-    sed 's/^/  /' "$root/$2.log"
-  else
-    echo "ok $2: $(grep ": $1: " "$root/$2.log" | head -1)"
-  fi
-}
+  [ "$status" -eq 3 ] || why="${task}_check exited with $status, not 3"
+  verdict "check-$answer" "$why" "$root/check.log"
+done
 
-expect crash crash --stdio
-expect time-out hang --stdio
-expect memory-limit eat --stdio
-expect output-limit flood --stdio
-expect no-output quiet
-
-# Stopped from outside, stress still ends the run it waits for and removes its folder.
-TMPDIR=$root/scratch "$stress" "$task" --stdio --jobs 2 --time-limit 60 -- "$bad" hang "$root/stopped.pid" \
-  >"$root/stopped.log" 2>&1 &
-stress_pid=$!
-for _ in 1 2 3 4 5 6 7 8 9 10; do [ -s "$root/stopped.pid" ] && break; sleep 0.2; done
-kill -TERM "$stress_pid"
-wait "$stress_pid"
-status=$?
-sleep 0.2
-if [ "$status" -ne 130 ] || [ -n "$(ls -A "$root/scratch")" ] ||
-  alive "$root/stopped.pid"; then
-  failed=$((failed + 1))
-  echo "FAIL stopped: status $status (want 130), scratch: $(ls -A "$root/scratch"), child: $(cat "$root/stopped.pid" 2>/dev/null)"
-  sed 's/^/  /' "$root/stopped.log"
-else
-  echo "ok stopped: status 130, nothing left"
-fi
-echo "$((6 - failed)) passed, $failed failed"
+echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]
