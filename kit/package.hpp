@@ -683,7 +683,6 @@ inline int package_main(const std::vector<Problem>& problems, const std::string&
     std::fprintf(stderr, "package: %s\n%s", u.what(), package_usage());
     return 2;
   }
-  adopt_orphans();
   try {
     if (check) {
       int status = 0;
