@@ -47,6 +47,7 @@ struct Run {
   int signal = 0;        // the signal that ended it, else 0
   bool timed_out = false, over_memory = false, over_output = false;
   bool has_out = false;  // TASK.out (or standard output, for --stdio) was there
+  bool task_file = false;  // for --stdio: it wrote TASK.out all the same
   std::string out, err, std_out;  // the answer, standard error, standard output
   std::string error;              // why it could not be started
   double seconds = 0;
@@ -372,7 +373,7 @@ inline Run run(const std::vector<std::string>& argv, const std::string& task, co
   if (WIFSIGNALED(ws)) r.signal = WTERMSIG(ws);
   if (r.signal == SIGXFSZ) r.over_output = true;
   const size_t cap = (size_t)lim.output;
-  if (way.how == Way::STDIO) r.out = slurp_capped(out, &r.has_out, cap);
+  if (way.how == Way::STDIO) r.out = slurp_capped(out, &r.has_out, cap), r.task_file = access((dir + "/" + task + ".out").c_str(), F_OK) == 0;
   else r.std_out = slurp_capped(out, nullptr, cap);
   if (way.how == Way::TASK_FILES) r.out = slurp_capped(dir + "/" + task + ".out", &r.has_out, cap);
   if (way.how == Way::FILE_ARGUMENT) r.has_out = access((dir + "/" + task + ".out").c_str(), F_OK) == 0;

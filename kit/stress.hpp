@@ -32,6 +32,7 @@ struct Config {
   std::vector<std::string> command, reference;  // argv, the first a path
   bool reference_given = false;
   unsigned long long seeds = 10000, first = 1, step = 1;
+  bool seeds_given = false;  // --time alone runs as many seeds as the time allows
   double time = 0;  // seconds for the whole search; 0: no limit
   double shrink_time = 60;
   int jobs = 1;
@@ -196,6 +197,9 @@ inline Outcome judge(const Config& c, const std::string& input, int only_pad = -
                                                  "and writes standard output, run it with --stdio";
       return failed("no-output", "no " + std::string(c.stdio ? "standard output" : c.task->name + ".out") + hint, false), o;
     }
+    if (c.stdio && r.task_file && Input::parse(r.out).size() == 0 && Input::parse(o.expected.out).size() > 0)
+      return failed("no-output", "no standard output; it wrote " + c.task->name + ".out instead: if it reads " + c.task->name +
+                                     ".in and writes " + c.task->name + ".out, run it without --stdio", false), o;
     const Verdict v = compare(r.out, o.expected.out, c.task->real, c.exact);
     if (v.code == WRONG) return failed("wrong-answer", v.why, false), o;
     if (v.code == PRESENTATION) return failed("presentation-error", v.why, false), o;
@@ -542,7 +546,7 @@ inline int stress(const Config& c) {
     if (!slurp(f, s)) return std::fprintf(stderr, "stress: cannot read %s: %s\n", f.c_str(), std::strerror(errno)), 2;
     file_text.push_back(s);
   }
-  const unsigned long long count = files ? file_text.size() : c.seeds;
+  const unsigned long long count = files ? file_text.size() : c.time > 0 && !c.seeds_given ? ~0ULL : c.seeds;
   std::atomic<unsigned long long> next{0}, done{0};
   std::atomic<long long> cap_now{0};
   std::atomic<bool> stop{false};
@@ -658,7 +662,13 @@ inline int stress(const Config& c) {
                                        : "(no output)",
               ending(last.found).c_str());
   if (!last.found.err.empty()) std::printf("           its standard error: %s\n", escaped(last.found.err).c_str());
-  const std::string save = !c.save.empty() ? c.save : t.name + "-seed-" + std::to_string(files ? f.index : seed) + ".in";
+  std::string save = c.save;
+  if (save.empty() && files) {  // beside the file replayed, under its own name
+    save = c.input_files[f.index];
+    if (save.size() > 3 && save.compare(save.size() - 3, 3, ".in") == 0) save.resize(save.size() - 3);
+    save += ".shrunk.in";
+  }
+  if (save.empty()) save = t.name + "-seed-" + std::to_string(seed) + ".in";
   const bool saved = spit(save, shrunk);
   std::printf("  shrunk input %s %s\n", saved ? "saved to" : "could not be saved to", save.c_str());
   const std::string opts = replay_options(c);
@@ -695,12 +705,14 @@ inline const char* stress_help() {
          "  --reference PROG   the reference, with no arguments (default: our program, TASK beside stress)\n"
          "  --seeds N          how many cases (10000); --first SEED, the first seed (1); --step K, every\n"
          "                     K-th seed from there (1)\n"
-         "  --time SECONDS     stop after that long, whatever --seeds says\n"
+         "  --time SECONDS     how long to run: alone, as many cases as fit in that time; with --seeds,\n"
+         "                     whichever ends first (the case under way finishes, then shrinking follows)\n"
          "  --jobs J           cases run side by side (default: all cores)\n"
          "  --time-limit S     wall time a run may take (5); --memory-limit MIB (2048); --output-limit MIB (64)\n"
          "  --input FILE       run this input instead of generated ones (may be repeated)\n"
          "  --pad N,N,...      also run each input behind N spaces\n"
-         "  --save FILE        where the shrunk input goes (default TASK-seed-SEED.in here)\n"
+         "  --save FILE        where the shrunk input goes (default TASK-seed-SEED.in here; with --input\n"
+         "                     FILE.in, FILE.shrunk.in beside it)\n"
          "  --shrink-time S    how long shrinking may take (60)\n"
          "  --expect KIND      for tests: exit 0 when a failure of KIND is found, 1 otherwise; KIND is one of\n"
          "                     wrong-answer presentation-error crash exit-status time-out memory-limit\n"
@@ -763,7 +775,7 @@ inline int stress_main(const std::vector<const Task*>& tasks, int argc, char** a
       else if (a == "--bytes") c.mode = Mode::BYTES;
       else if (a == "--validate") c.mode = Mode::VALIDATE;
       else if (a == "--reference") c.reference = {program_path(value(a))}, c.reference_given = true;
-      else if (a == "--seeds") c.seeds = (unsigned long long)number(a, 1, 1e15);
+      else if (a == "--seeds") c.seeds = (unsigned long long)number(a, 1, 1e15), c.seeds_given = true;
       else if (a == "--first") c.first = (unsigned long long)number(a, 0, 1e18);
       else if (a == "--step") c.step = (unsigned long long)number(a, 1, 1e15);
       else if (a == "--time") c.time = number(a, 0.001, 1e9);
