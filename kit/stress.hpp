@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <climits>
 #include <cstdio>
 #include <map>
 #include <mutex>
@@ -220,8 +221,9 @@ void parallel(int jobs, size_t count, Fn fn) {
   for (std::thread& t : pool) t.join();
 }
 
-// Shrinks a failing input: records dropped with the count kept consistent,
-// then any tokens, then plain white space, then smaller numbers; every
+// Shrinks a failing input: plain white space first, records dropped with the
+// count kept consistent, then any tokens, then the white space gap by gap,
+// numbers made smaller together, then one at a time; every
 // candidate keeps the original's standing with the contract (inside stays
 // inside) and must fail the same way. Candidates of one step run side by side.
 class Shrinker {
@@ -299,22 +301,35 @@ class Shrinker {
     return std::to_string(std::stoll(v) - removed);
   }
 
-  // Drops records, the largest chunks first; true when any went.
+  // Drops records, the largest chunks first; true when any went. A chunk that
+  // cannot go may still go with as many blanks left in its place (and in the
+  // count's, when it gets shorter): a fault that needs a number astride some
+  // block end keeps it there while the records before it go.
   bool drop_records(Input& in) {
     const Task& t = *c.task;
     if (t.per_record <= 0 || in.size() <= (size_t)t.head) return false;
     const size_t head = (size_t)t.head, per = (size_t)t.per_record;
+    const bool long_input = in.text().size() > 4096;
     bool any = false;
     for (size_t chunk = (in.size() - head) / per; chunk >= 1 && time_left();) {
       const size_t records = (in.size() - head) / per;
       const std::string count = recount(in, (long long)chunk);
-      Input found;
-      const long long k = first_failing(records / chunk, [&](size_t at) {
+      auto without = [&](size_t at, bool keep_offsets) {
         Input x = in;
-        x.erase(head + at * chunk * per, head + (at + 1) * chunk * per);
-        if (!count.empty()) x.token[(size_t)t.count_at] = count;
+        const size_t from = head + at * chunk * per, to = from + chunk * per;
+        long long bytes = 0;
+        for (size_t i = from; i < to; i++) bytes += (long long)(x.gap[i].size() + x.token[i].size());
+        x.erase(from, to);
+        if (!count.empty()) {
+          bytes += (long long)x.token[(size_t)t.count_at].size() - (long long)count.size();
+          x.token[(size_t)t.count_at] = count;
+        }
+        if (keep_offsets && bytes > 0) (from < x.size() ? x.gap[from] : x.tail).insert(0, (size_t)bytes, ' ');
         return x;
-      }, found);
+      };
+      Input found;
+      long long k = first_failing(records / chunk, [&](size_t at) { return without(at, false); }, found);
+      if (k < 0 && long_input) k = first_failing(records / chunk, [&](size_t at) { return without(at, true); }, found);
       if (k >= 0) in = found, any = true, chunk = std::min(chunk, std::max<size_t>(1, (in.size() - head) / per));
       else if (chunk == 1) break;
       else chunk /= 2;
@@ -361,16 +376,34 @@ class Shrinker {
     return !v.empty() && try_token(in, (size_t)at, v);
   }
 
-  bool plain_space(Input& in) {
+  // The whole input laid out plainly, in one try: done first, so that even a
+  // large input that runs out of shrinking time is shown plainly.
+  bool plain_whole(Input& in) {
     const Input p = plain(in);
-    if (p.text() == in.text()) return false;
-    if (fails(p)) return in = p, true;
-    bool any = false;  // the white space matters: make it plain where it does not
+    return p.text() != in.text() && fails(p) && (in = p, true);
+  }
+
+  // Where the white space matters, each gap made plain, or else the one blank
+  // or the one line end that the plain layout has not there.
+  bool plain_gaps(Input& in) {
+    const Input p = plain(in);
+    bool any = false;
     for (size_t i = 0; i <= in.size() && time_left(); i++) {
-      Input x = in;
-      if (i == in.size()) x.tail = p.tail;
-      else x.gap[i] = p.gap[i];
-      if (x.text() != in.text() && fails(x)) in = x, any = true;
+      const bool tail = i == in.size();
+      const std::string& now = tail ? in.tail : in.gap[i];
+      const std::string& want = tail ? p.tail : p.gap[i];
+      std::vector<std::string> options = {want};
+      if (tail) options.push_back(want.empty() ? "\n" : "");
+      else if (i > 0) options.push_back(want == " " ? "\n" : " ");
+      for (const std::string& g : options) {
+        if (now == g) break;
+        Input x = in;
+        (tail ? x.tail : x.gap[i]) = g;
+        if (fails(x)) {
+          in = x, any = true;
+          break;
+        }
+      }
     }
     return any;
   }
@@ -448,13 +481,106 @@ class Shrinker {
     return any;
   }
 
+  // The numbers that move together: all of them, each field of the records,
+  // and each field with the head's numbers (a target with the starts); the
+  // count is never among them. Token indices.
+  std::vector<std::vector<size_t>> groups(const Input& in) const {
+    const Task& t = *c.task;
+    std::vector<std::vector<size_t>> g(1);
+    std::vector<size_t> head;
+    for (size_t i = 0; i < in.size(); i++)
+      if ((int)i != t.count_at && !integer_text(in.token[i]).empty() && integer_text(in.token[i]).size() <= 11) {
+        g[0].push_back(i);
+        if (i < (size_t)t.head) head.push_back(i);
+      }
+    for (int f = 0; f < t.per_record; f++)
+      for (int with_head = 0; with_head <= (head.empty() ? 0 : 1); with_head++) {
+        std::vector<size_t> one = with_head ? head : std::vector<size_t>();
+        for (size_t i = (size_t)t.head + (size_t)f; i < in.size(); i += (size_t)t.per_record)
+          if (!integer_text(in.token[i]).empty() && integer_text(in.token[i]).size() <= 11) one.push_back(i);
+        if (one.size() > 1) g.push_back(one);
+      }
+    return g;
+  }
+
+  static long long value_of(const Input& in, size_t i) { return std::stoll(integer_text(in.token[i])); }
+
+  // The input with each token of IDX set to what MAP makes of its value.
+  template <class Map>
+  static Input mapped(const Input& in, const std::vector<size_t>& idx, Map map) {
+    Input x = in;
+    for (size_t i : idx) x.token[i] = std::to_string(map(value_of(in, i)));
+    return x;
+  }
+
+  // Numbers made smaller together, where one at a time would break what
+  // relates them: a value made smaller everywhere it occurs (the least
+  // magnitude that still fails, by bisection), a group shifted toward 0, and a
+  // group's values replaced by their rank, order and sign kept.
+  bool together(Input& in) {
+    bool any = false;
+    for (const std::vector<size_t>& g : groups(in)) {
+      if (!time_left()) break;
+      long long lo = LLONG_MAX, hi = LLONG_MIN;
+      for (size_t i : g) lo = std::min(lo, value_of(in, i)), hi = std::max(hi, value_of(in, i));
+      if (g.empty()) continue;
+      std::vector<long long> shifts;
+      if (lo > 0) shifts.push_back(-lo);
+      if (hi < 0) shifts.push_back(-hi);
+      if (lo < 0 && hi > 0 && std::max(-lo, hi) > (hi - lo + 1) / 2 + 1) shifts.push_back(-(lo + (hi - lo) / 2));
+      for (long long d : shifts)
+        if (fails(mapped(in, g, [&](long long v) { return v + d; }))) {
+          in = mapped(in, g, [&](long long v) { return v + d; }), any = true;
+          break;
+        }
+      std::vector<long long> distinct;
+      for (size_t i : g) distinct.push_back(value_of(in, i));
+      std::sort(distinct.begin(), distinct.end());
+      distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+      const long long below = std::lower_bound(distinct.begin(), distinct.end(), 0) - distinct.begin();
+      const bool has_zero = std::binary_search(distinct.begin(), distinct.end(), 0LL);
+      auto rank = [&](long long v) {
+        const long long r = std::lower_bound(distinct.begin(), distinct.end(), v) - distinct.begin();
+        return v < 0 ? r - below : r - below + (has_zero ? 0 : 1);
+      };
+      const Input ranked = mapped(in, g, rank);
+      if (ranked.text() != in.text() && fails(ranked)) in = ranked, any = true;
+    }
+    // The values that occur more than once, the most frequent first.
+    const std::vector<size_t> all = groups(in)[0];
+    std::map<long long, size_t> times;
+    for (size_t i : all) times[value_of(in, i)]++;
+    std::vector<std::pair<size_t, long long>> often;
+    for (const auto& e : times)
+      if (e.second > 1 && e.first != 0) often.push_back({e.second, e.first});
+    std::sort(often.rbegin(), often.rend());
+    if (often.size() > 12) often.resize(12);
+    for (const auto& e : often) {
+      const long long v = e.second, sign = v < 0 ? -1 : 1;
+      std::vector<size_t> at;
+      for (size_t i : all)
+        if (value_of(in, i) == v) at.push_back(i);
+      if (at.size() < 2) continue;
+      long long a = 0, b = v * sign;  // the least magnitude that fails lies in a..b
+      while (a < b && time_left()) {
+        const long long mid = a + (b - a) / 2;
+        if (fails(mapped(in, at, [&](long long) { return sign * mid; }))) b = mid;
+        else a = mid + 1;
+      }
+      if (b != v * sign) in = mapped(in, at, [&](long long) { return sign * b; }), any = true;
+    }
+    return any;
+  }
+
   std::string shrink(const std::string& input) {
     Input in = Input::parse(input);
     seen[hash(input)] = true;
     for (int round = 0, again = 1; again && round < 4 && time_left(); round++) {
-      again = drop_records(in);
+      again = plain_whole(in);
+      again |= drop_records(in);
       again |= drop_tokens(in);
-      again |= plain_space(in);
+      again |= plain_gaps(in);
+      again |= together(in);
       again |= smaller_numbers(in);
       again |= plain_count(in);
     }
