@@ -355,13 +355,15 @@ class Shrinker {
     return any;
   }
 
-  // The plain layout: the head on one line, each record on a line of its own.
+  // The plain layout, as the statements lay it out: the head on one line, then
+  // each record on a line of its own, or a row of one-number records on one.
   Input plain(const Input& in) const {
     const Task& t = *c.task;
     Input x = in;
     for (size_t i = 0; i < x.size(); i++) {
-      const bool starts_line = i == (size_t)t.head ||
-                               (t.per_record > 0 && i > (size_t)t.head && (i - (size_t)t.head) % (size_t)t.per_record == 0);
+      // Records of one number each are a row, on one line.
+      const bool starts_line = i == (size_t)t.head || (t.per_record > 1 && i > (size_t)t.head &&
+                                                       (i - (size_t)t.head) % (size_t)t.per_record == 0);
       x.gap[i] = i == 0 ? "" : starts_line ? "\n" : " ";
     }
     x.tail = x.size() ? "\n" : "";
@@ -376,11 +378,16 @@ class Shrinker {
     return !v.empty() && try_token(in, (size_t)at, v);
   }
 
-  // The whole input laid out plainly, in one try: done first, so that even a
-  // large input that runs out of shrinking time is shown plainly.
+  // The whole input laid out and spelled plainly, in one try (else laid out
+  // plainly alone): done first, so that even a large input that runs out of
+  // shrinking time is shown plainly.
   bool plain_whole(Input& in) {
-    const Input p = plain(in);
-    return p.text() != in.text() && fails(p) && (in = p, true);
+    Input p = plain(in);
+    const Input spaced = p;
+    for (std::string& t : p.token)
+      if (!integer_text(t).empty()) t = integer_text(t);  // +7 and 007 as 7
+    if (p.text() != in.text() && fails(p)) return in = p, true;
+    return spaced.text() != in.text() && fails(spaced) && (in = spaced, true);
   }
 
   // Where the white space matters, each gap made plain, or else the one blank
