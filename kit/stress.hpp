@@ -10,6 +10,7 @@
 #include <atomic>
 #include <chrono>
 #include <climits>
+#include <cstdlib>
 #include <cstdio>
 #include <map>
 #include <mutex>
@@ -553,6 +554,21 @@ class Shrinker {
       const Input ranked = mapped(in, g, rank);
       if (ranked.text() != in.text() && fails(ranked)) in = ranked, any = true;
     }
+    // In a small input, one number pushed to the 32-bit end of its sign and
+    // another made smaller by as much: a total that passes some bound stays
+    // past it, with one large number and a small one rather than two large.
+    const std::vector<size_t> few = groups(in)[0];
+    for (size_t a = 0; few.size() <= 32 && a < few.size() && time_left(); a++)
+      for (size_t b = 0; b < few.size() && time_left(); b++) {
+        const long long va = value_of(in, few[a]), vb = value_of(in, few[b]);
+        if (a == b || va == 0 || (va < 0) != (vb < 0) || std::llabs(va) <= 1) continue;
+        const long long room = va > 0 ? INT32_MAX - vb : vb - INT32_MIN, move = std::min(room, std::llabs(va) - 1);
+        if (move <= 0) continue;
+        const long long by = va > 0 ? move : -move;
+        Input x = in;
+        x.token[few[a]] = std::to_string(va - by), x.token[few[b]] = std::to_string(vb + by);
+        if (fails(x)) in = x, any = true;
+      }
     // The values that occur more than once, the most frequent first.
     const std::vector<size_t> all = groups(in)[0];
     std::map<long long, size_t> times;
