@@ -15,18 +15,20 @@ failed=0
 
 # case NAME TASK PROGRAM KIND DIGITS [OPTION...]: stress on PROGRAM finds KIND; its
 # shrunk input is valid, fails as KIND again, and holds at most 16 numbers of
-# at most DIGITS digits (- for no bound).
+# at most DIGITS digits (- for no bound). PROGRAM may hold one argument.
 case_() {
   name=$1 task=$2 program=$3 kind=$4 digits=$5
   shift 5
   why=
-  if ! "$stress" "$task" --expect "$kind" --jobs 2 --time 60 --save "$root/$name.in" "$@" -- "$program" \
+  # shellcheck disable=SC2086
+  if ! "$stress" "$task" --expect "$kind" --jobs 2 --time 60 --save "$root/$name.in" "$@" -- $program \
       >"$root/$name.log" 2>&1; then
     why="stress did not find a $kind"
   elif ! "$bin/${task}_validate" "$root/$name.in" >"$root/$name.valid" 2>&1; then
     why="the shrunk input left the contract: $(cat "$root/$name.valid")"
+  # shellcheck disable=SC2086
   elif ! "$stress" "$task" --input "$root/$name.in" --expect "$kind" --shrink-time 0 --save "$root/$name.again" "$@" \
-      -- "$program" >"$root/$name.replay" 2>&1; then
+      -- $program >"$root/$name.replay" 2>&1; then
     why="the shrunk input does not fail as $kind: $(grep -m1 -E '^(stress|.*: [a-z-]+: )' "$root/$name.replay" | tail -1)"
   else
     numbers=$(tr -s ' \t\r\n\v\f' '\n' <"$root/$name.in" | grep -c .)
@@ -40,7 +42,7 @@ case_() {
     sed 's/^/    /' "$root/$name.log"
     failed=1
   else
-    echo "ok   $name: $(tr '\n' '/' <"$root/$name.in")"
+    echo "ok   $name: $(tr -s ' \n' ' /' <"$root/$name.in" | cut -c1-100)"
   fi
 }
 
@@ -48,6 +50,9 @@ case_() {
 # 0: the records go with the count renumbered, and the crash is never kept.
 case_ fixture jumps "$fixture" wrong-answer 1 --stdio n=30
 case_ fixture_open jumps "$fixture" wrong-answer 1 --stdio n=30 form=white
+# A number astride byte 2^20 of 100000 jumpers: the records before it go in
+# large chunks with blanks in their place, those after it go too.
+case_ astride jumps "$fixture astride" wrong-answer - --stdio n=100000 shape=small form=plain
 # A crash on a step of 0 beyond the target, next to steps of 0 at or below it
 # that crash too but lie outside the contract.
 case_ zero_step jumps "$bin/jumps_wrong_zero_step" crash 2
