@@ -596,6 +596,7 @@ class Shrinker {
   }
 
   std::string shrink(const std::string& input) {
+    if (!time_left()) return input;  // the failure as found is the report: no copy of a large input
     Input in = Input::parse(input);
     seen[hash(input)] = true;
     for (int round = 0, again = 1; again && round < 4 && time_left(); round++) {

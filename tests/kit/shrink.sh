@@ -50,9 +50,9 @@ case_() {
 # 0: the records go with the count renumbered, and the crash is never kept.
 case_ fixture jumps "$fixture" wrong-answer 1 --stdio n=30
 case_ fixture_open jumps "$fixture" wrong-answer 1 --stdio n=30 form=white
-# A number astride byte 2^20 of 100000 jumpers: the records before it go in
+# A number astride byte 2^16 of 10000 jumpers: the records before it go in
 # large chunks with blanks in their place, those after it go too.
-case_ astride jumps "$fixture astride" wrong-answer - --stdio n=100000 shape=small form=plain
+case_ astride jumps "$fixture astride" wrong-answer - --stdio n=10000 shape=small form=plain
 # A crash on a step of 0 beyond the target, next to steps of 0 at or below it
 # that crash too but lie outside the contract.
 case_ zero_step jumps "$bin/jumps_wrong_zero_step" crash 2

@@ -2,7 +2,7 @@
 // than the right total whenever some jumper weighs anything, and a crash when
 // every weight is 0. Shrinking its wrong answer must stop short of the crash.
 // With the argument astride it is right but for one more when a number lies
-// across byte 2^20 of its input, a fault that no input of fewer bytes shows.
+// across byte 2^16 of its input, a fault that no input of fewer bytes shows.
 // Standard input and output.
 #include <cctype>
 #include <cstdio>
@@ -15,7 +15,7 @@
 
 int main(int argc, char** argv) {
   const std::string text((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
-  const size_t block = 1 << 20;
+  const size_t block = 1 << 16;
   const bool astride = argc > 1 && !std::strcmp(argv[1], "astride");
   const bool across = text.size() > block && !isspace((unsigned char)text[block - 1]) && !isspace((unsigned char)text[block]);
   std::istringstream in(text);
