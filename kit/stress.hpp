@@ -260,28 +260,28 @@ class Shrinker {
   // -1 if none does. The one that fails goes to FOUND.
   template <class Make>
   long long first_failing(size_t count, Make make, Input& found) {
+    // Only the candidates' texts wait for their runs; the one that fails is
+    // made again, so that a large input is held as tokens twice at most.
     for (size_t i = 0; i < count && time_left();) {
-      std::vector<Input> batch;
       std::vector<std::string> texts;
       std::vector<size_t> index;
-      for (; i < count && batch.size() < (size_t)jobs; i++) {
-        Input x = make(i);
-        std::string text = x.text();
+      for (; i < count && texts.size() < (size_t)jobs; i++) {
+        std::string text = make(i).text();
         auto it = seen.find(hash(text));
         if (it != seen.end()) {
-          if (it->second) return found = x, (long long)i;
+          if (it->second) return found = make(i), (long long)i;
           continue;
         }
         if (keep_valid && !c.task->valid(text)) continue;
-        batch.push_back(std::move(x)), texts.push_back(std::move(text)), index.push_back(i);
+        texts.push_back(std::move(text)), index.push_back(i);
       }
-      std::vector<Outcome> out(batch.size());
-      parallel(jobs, batch.size(), [&](size_t k) { out[k] = judge(c, texts[k], target.pad); });
-      runs += (int)batch.size();
-      for (size_t k = 0; k < batch.size(); k++) {
+      std::vector<Outcome> out(texts.size());
+      parallel(jobs, texts.size(), [&](size_t k) { out[k] = judge(c, texts[k], target.pad); });
+      runs += (int)texts.size();
+      for (size_t k = 0; k < texts.size(); k++) {
         const bool fails = out[k].same(target);
         seen[hash(texts[k])] = fails;
-        if (fails) return last = out[k], found = batch[k], (long long)index[k];
+        if (fails) return last = out[k], found = make(index[k]), (long long)index[k];
       }
     }
     return -1;
@@ -331,7 +331,7 @@ class Shrinker {
       Input found;
       long long k = first_failing(records / chunk, [&](size_t at) { return without(at, false); }, found);
       if (k < 0 && long_input) k = first_failing(records / chunk, [&](size_t at) { return without(at, true); }, found);
-      if (k >= 0) in = found, any = true, chunk = std::min(chunk, std::max<size_t>(1, (in.size() - head) / per));
+      if (k >= 0) in = std::move(found), any = true, chunk = std::min(chunk, std::max<size_t>(1, (in.size() - head) / per));
       else if (chunk == 1) break;
       else chunk /= 2;
     }
@@ -349,7 +349,7 @@ class Shrinker {
         if (at == 0 && x.size() > 0) x.gap[0] = in.gap[0];
         return x;
       }, found);
-      if (k >= 0) in = found, any = true, chunk = std::min(chunk, std::max<size_t>(1, in.size() / 2));
+      if (k >= 0) in = std::move(found), any = true, chunk = std::min(chunk, std::max<size_t>(1, in.size() / 2));
       else if (chunk == 1) break;
       else chunk /= 2;
     }
