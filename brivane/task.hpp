@@ -22,8 +22,9 @@
 //               mib= MiB of white space, the last value behind a million zeros
 //   trailing    the bench's input: those five values, then mib= MiB of numbers
 //               that are never read; outside the contract, so contract=0 only
-// Numbers are spelled by form= (mixed by default: + signs, leading zeros, tabs,
-// vertical tabs and form feeds between the numbers). With contract=0 a third of
+// Numbers are spelled by form= (mixed or lines when not given: + signs, leading
+// zeros, tabs, vertical tabs and form feeds between the numbers, or line breaks
+// anywhere). With contract=0 a third of
 // the inputs get values no game has (sides of 0 or less, the hit cell off the
 // board, lengths of 0 or less or beyond both sides, the 32-bit ends), and some
 // get numbers past the fifth, a token that ends the input, or an early end.

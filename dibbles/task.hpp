@@ -14,6 +14,10 @@
 //   ruler            9 8 9 7 9 8 9 6 ..., scaled and shifted: a balanced decomposition
 //                    with intervals of every size, where only the memo keeps the
 //                    search quadratic
+//   cliffs           n = max values (2009 at the stress tool's largest size), each at
+//                    a 32-bit end or next to it: positions that cost up to 2^32 - 1,
+//                    cheapest choices of up to about 8.6 * 10^12, equal and
+//                    neighbouring values throughout
 //   empty            n of 0 or less, and no row
 //   buffer           (not drawn by default) a short row with one token astride the
 //                    readers' 64 KiB buffer end
@@ -126,6 +130,9 @@ inline Row row(kit::Rng& rng, const std::string& shape, const std::string& order
     const long long span = 4294967295LL, step = n == 1 || rng.one_in(3) ? 1 : rng.pick(1, span / (n - 1));
     const long long top = rng.one_in(4) ? INT_MAX : rng.pick(INT_MIN + step * (n - 1), INT_MAX);
     for (int i = 0; i < n; i++) a[(size_t)i] = top - step * i;
+  } else if (shape == "cliffs") {
+    static const std::vector<long long> ends = {INT_MIN, INT_MIN + 1, INT_MAX - 1, INT_MAX};
+    for (long long& v : a) v = rng.among(ends);
   } else if (shape == "ruler") {
     // position i (from 1) holds base - step * (trailing zeros of i): the
     // smallest value sits at the largest power of two, halfway; below 2010
@@ -165,6 +172,7 @@ inline std::string gen(kit::Rng& rng, const kit::Params& p) {
   long long n;
   if (p.has("n")) n = p.num("n", 0, INT_MIN, most);
   else if (shape == "empty") n = rng.pick(-3, 0);
+  else if (shape == "cliffs") n = cap;
   else if (shape == "buffer") n = rng.size(std::min(cap, 12LL));
   else n = rng.one_in(4) ? cap : rng.size(cap);
   if (shape == "empty" && n > 0) throw kit::Usage("shape=empty wants n of 0 or less");
@@ -231,6 +239,7 @@ inline const kit::Task& task() {
        {"decreasing", "a strictly decreasing row: the longest split loops", true},
        {"equal", "one value throughout", true},
        {"ruler", "9 8 9 7 9 8 9 6 ..., scaled and shifted: a balanced decomposition", true},
+       {"cliffs", "n = max values at the 32-bit ends or next to them: the largest costs", true},
        {"empty", "n of 0 or less, and no row", true},
        {"buffer", "a row of up to 12 values with one token astride the 64 KiB buffer end", false}},
       {{"budget", "near: a least cost, or one more or less (drawn 5 times in 6); any: any 32-bit value"},

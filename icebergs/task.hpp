@@ -7,6 +7,10 @@
 //               ends or at 0 and -1
 //   edges*      every coordinate at the 32-bit ends or at 0 and -1, or as near them as
 //               the earlier icebergs leave room for (2^31 - 2 after -1, say)
+//   widest*     n = max icebergs (131072 at the stress tool's largest size), each
+//               coordinate at one end of a span of 2^31 - 1 or next to it: the
+//               longest jumps the contract allows, about 3.04 * 10^9, between
+//               equal and neighbouring heights
 //   halfway*    two icebergs whose distance, rounded to 64 bits, lies halfway between
 //               two doubles
 //   neighbours* three icebergs with two jumps whose lengths are neighbouring doubles,
@@ -236,7 +240,7 @@ inline std::vector<long long> heights(kit::Rng& rng, const std::string& shape, l
 
 // One input's icebergs, by shape.
 inline Row row(kit::Rng& rng, const kit::Params& p, const std::string& shape, bool contract) {
-  const long long size = p.has("n") ? p.num("n", 1, 1, limit) : rng.size(kit::cap(p, limit));
+  const long long size = p.has("n") ? p.num("n", 1, 1, limit) : shape == "widest" ? kit::cap(p, limit) : rng.size(kit::cap(p, limit));
   const long long span =
       p.has("span") ? p.num("span", 10, 1, 1LL << 31) : rng.pick(0, 2) == 0 ? 10 : rng.pick(0, 1) ? 1000000000 : 1LL << 31;
   // The benchmark's spread is the far-apart one whole, and nothing else.
@@ -247,7 +251,15 @@ inline Row row(kit::Rng& rng, const kit::Params& p, const std::string& shape, bo
   Row r{size, {}, {}};
   if (!contract && !bench && rng.one_in(16)) r.n = rng.pick(-3, 0);  // then come icebergs that are not read
   const long long count = r.n > 0 ? r.n : 3;
+  // widest: a span of 2^31 - 1 from a low end at or below 0, so that every
+  // difference fits; each coordinate at an end of it or one inside.
+  const long long low = shape == "widest" ? rng.among(std::vector<long long>{lo32, lo32 + 1, -(1LL << 30), -1, 0}) : 0;
   auto coord = [&]() {
+    if (shape == "widest") {
+      const bool high = rng.pick(0, 1);
+      const long long inside = rng.pick(0, 2) ? 0 : 1;  // next to the end, one time in three
+      return high ? low + hi32 - inside : low + inside;
+    }
     if (shape == "edges" || rng.one_in(7)) return edge(rng);
     return std::min(rng.pick(-span, span), hi32);
   };
@@ -333,6 +345,7 @@ inline const kit::Task& task() {
        {"near", "heights mostly from -2 to 2, now and then any", true},
        {"any", "heights from anywhere", true},
        {"edges", "every coordinate at the 32-bit ends or at 0 and -1, or as near as the earlier ones leave room", true},
+       {"widest", "n = max icebergs at the ends of a span of 2^31 - 1 or next to them: the longest jumps", true},
        {"halfway", "two icebergs whose distance, rounded to 64 bits, lies halfway between two doubles", true},
        {"neighbours", "three icebergs with two jumps of neighbouring doubles, which sums of squares cannot order", true},
        {"falling", "heights strictly falling: the stack at its deepest", true},

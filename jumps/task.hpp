@@ -16,6 +16,11 @@
 //           weights over the 32-bit range
 //   dense*  single-digit numbers with one or two bytes of white space after
 //           each, up to 32 numbers in 64 bytes: the fast reader's fullest queue
+//   heavy*  max/2 to max jumpers, fifteen in sixteen of them landing, with
+//           weights of one sign within 2^16 of the 32-bit end: from 2^22 landing
+//           jumpers on (the stress tool's largest size, 10^7, draws 5 to 10
+//           million) the total needs more than 53 bits, and near 2^63 at n=10^7;
+//           at that size heavy is drawn one time in two
 //   bench   the benchmark's input: target 10^6, starts within 10^5 of 0, steps
 //           within 99 either way, weights within 9999 and one in eight over the
 //           32-bit range
@@ -254,6 +259,29 @@ inline std::string dense(Rng& rng, const Params& p, bool open) {
   return s + "\n";
 }
 
+// The largest totals: weights of one sign at the 32-bit end, all but a few
+// landing, so that a total kept in a double (exact to 2^53) rounds once more
+// than 2^22 of them land. Short starts and steps keep the text near 16 bytes
+// a jumper.
+inline std::string heavy(Rng& rng, const Params& p, bool open) {
+  const long long target = rng.pick(0, 3) ? rng.pick(-9, 9) : rng.among(std::vector<long long>{I32MIN, I32MAX});
+  const long long count = p.has("n") ? jumpers(rng, p) : rng.pick(std::max(1LL, kit::cap(p, LARGEST) / 2), kit::cap(p, LARGEST));
+  const bool up = rng.pick(0, 1);
+  Out out(rng, kit::form(p), open, count);
+  out.head(count, target);
+  for (long long j = 0; j < count; j++) {
+    long long step = rng.pick(1, 9), start = target - (target - I32MIN < 9 ? 0 : rng.pick(0, 1) * step);
+    if (rng.one_in(16)) {  // one that misses: past the target, or one short of it with a step of 2
+      start = target < I32MAX ? target + 1 : target - 1;
+      step = 2;
+    }
+    const long long weight = rng.pick(0, 65535);
+    out.jumper(start, open && start <= target && rng.one_in(64) ? 0 : rng.pick(0, 1) ? step : -step,
+               up ? I32MAX - weight : I32MIN + weight);
+  }
+  return out.done();
+}
+
 inline std::string bench(Rng& rng, const Params& p, bool open) {
   const long long count = jumpers(rng, p);
   Out out(rng, kit::form(p), open, count);
@@ -322,9 +350,13 @@ inline std::string reader(Rng& rng, const Params& p, bool open) {
 const kit::Task& task();
 
 inline std::string gen(Rng& rng, const Params& p) {
-  const std::string shape = kit::shape(rng, p, task());
+  // At the stress tool's largest size a case is slow to make and to run: most
+  // of them go to the largest totals, which no smaller size can reach.
+  const bool top = !p.has("shape") && !p.has("n") && kit::cap(p, LARGEST) == LARGEST && rng.pick(0, 1);
+  const std::string shape = top ? "heavy" : kit::shape(rng, p, task());
   const bool open = !kit::in_contract(p);
   kit::form(p);  // a bad form= is an error in every shape
+  if (shape == "heavy") return heavy(rng, p, open);
   if (shape == "far") return far(rng, p, open);
   if (shape == "wide") return wide(rng, p, open);
   if (shape == "dense") return dense(rng, p, open);
@@ -378,11 +410,12 @@ inline const kit::Task& task() {
        {"far", "targets at the 32-bit ends, starts 2^31 - 1 below or beyond them, long steps", true},
        {"wide", "any target, starts up to 10^5 jumps below, on a landing or just off, wide weights", true},
        {"dense", "single digits, up to 32 numbers in 64 bytes (default max 30000)", true},
+       {"heavy", "max/2 to max jumpers, most landing, weights of one sign at the 32-bit end: totals past 2^53", true},
        {"bench", "the benchmark's input: target 10^6, starts within 10^5 of 0, steps within 99", false},
        {"reader", "several 64 KiB buffers of jumpers spelled every way (default max 12000)", false},
        {"buffer", "small's jumpers with one number astride the end of the first 64 KiB", false}},
       {},
-      {1, 3, 6, 12, 30, 100, 1000, 10000, 100000, 1000000},
+      {1, 3, 6, 12, 30, 100, 1000, 10000, 100000, 1000000, LARGEST},
       2,
       0,
       3,

@@ -59,6 +59,7 @@ struct Run {
   bool timed_out = false, over_memory = false, over_output = false;
   bool has_out = false;  // TASK.out (or standard output, for --stdio) was there
   std::string out_fault;  // why TASK.out was there but could not be read as an answer
+  bool task_file = false;  // for --stdio: it wrote TASK.out all the same
   std::string out, err, std_out;  // the answer, standard error, standard output
   std::string error;              // why it could not be started
   double seconds = 0;
@@ -760,17 +761,19 @@ inline Run run(const std::vector<std::string>& argv, const std::string& task, co
   if (r.peak_kib * 1024 > lim.memory) r.over_memory = true;
   if (r.signal == SIGXFSZ || output_now() > lim.output) r.over_output = true;
   const size_t cap = (size_t)lim.output;
-  if (way.how == Way::STDIO) r.out = detail::read_fd(fds[1], cap, &r.out_size), r.has_out = true;
-  else r.std_out = detail::read_fd(fds[1], cap, nullptr);
+  struct stat st;
+  if (way.how == Way::STDIO) {
+    r.out = detail::read_fd(fds[1], cap, &r.out_size), r.has_out = true;
+    r.task_file = fstatat(dir_fd, (task + ".out").c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+  } else {
+    r.std_out = detail::read_fd(fds[1], cap, nullptr);
+  }
   bool found = false;
   if (way.how == Way::TASK_FILES) {
     r.out = read_answer(dir_fd, task + ".out", cap, found, r.out_fault, &r.out_size);
     r.has_out = found && r.out_fault.empty();
   }
-  if (way.how == Way::FILE_ARGUMENT) {
-    struct stat st;
-    r.has_out = fstatat(dir_fd, (task + ".out").c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
-  }
+  if (way.how == Way::FILE_ARGUMENT) r.has_out = fstatat(dir_fd, (task + ".out").c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
   r.err = detail::read_fd(fds[2], cap, &r.err_size);
   close(dir_fd);
   close_all();

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <climits>
+#include <cstdlib>
 #include <cstdio>
 #include <map>
 #include <mutex>
@@ -32,6 +34,7 @@ struct Config {
   std::vector<std::string> command, reference;  // argv, the first a path
   bool reference_given = false;
   unsigned long long seeds = 10000, first = 1, step = 1;
+  bool seeds_given = false;  // --time alone runs as many seeds as the time allows
   double time = 0;  // seconds for the whole search; 0: no limit
   double shrink_time = 60;
   int jobs = 1;
@@ -202,6 +205,9 @@ inline Outcome judge_runs(const Config& c, const std::string& input, int only_pa
                                                  "and writes standard output, run it with --stdio";
       return failed("no-output", "no " + std::string(c.stdio ? "standard output" : c.task->name + ".out") + hint, false), o;
     }
+    if (c.stdio && r.task_file && Input::parse(r.out).size() == 0 && Input::parse(o.expected.out).size() > 0)
+      return failed("no-output", "no standard output; it wrote " + c.task->name + ".out instead: if it reads " + c.task->name +
+                                     ".in and writes " + c.task->name + ".out, run it without --stdio", false), o;
     const Verdict v = compare(r.out, o.expected.out, c.task->real, c.exact);
     if (v.code == WRONG) return failed("wrong-answer", v.why, false), o;
     if (v.code == PRESENTATION) return failed("presentation-error", v.why, false), o;
@@ -239,8 +245,9 @@ void parallel(int jobs, size_t count, Fn fn) {
   for (std::thread& t : pool) t.join();
 }
 
-// Shrinks a failing input: records dropped with the count kept consistent,
-// then any tokens, then plain white space, then smaller numbers; every
+// Shrinks a failing input: plain white space first, records dropped with the
+// count kept consistent, then any tokens, then the white space gap by gap,
+// numbers made smaller together, then one at a time; every
 // candidate keeps the original's standing with the contract (inside stays
 // inside) and must fail the same way. Candidates of one step run side by side.
 class Shrinker {
@@ -276,28 +283,28 @@ class Shrinker {
   // -1 if none does. The one that fails goes to FOUND.
   template <class Make>
   long long first_failing(size_t count, Make make, Input& found) {
+    // Only the candidates' texts wait for their runs; the one that fails is
+    // made again, so that a large input is held as tokens twice at most.
     for (size_t i = 0; i < count && time_left();) {
-      std::vector<Input> batch;
       std::vector<std::string> texts;
       std::vector<size_t> index;
-      for (; i < count && batch.size() < (size_t)jobs; i++) {
-        Input x = make(i);
-        std::string text = x.text();
+      for (; i < count && texts.size() < (size_t)jobs; i++) {
+        std::string text = make(i).text();
         auto it = seen.find(hash(text));
         if (it != seen.end()) {
-          if (it->second) return found = x, (long long)i;
+          if (it->second) return found = make(i), (long long)i;
           continue;
         }
         if (keep_valid && !c.task->valid(text)) continue;
-        batch.push_back(std::move(x)), texts.push_back(std::move(text)), index.push_back(i);
+        texts.push_back(std::move(text)), index.push_back(i);
       }
-      std::vector<Outcome> out(batch.size());
-      parallel(jobs, batch.size(), [&](size_t k) { out[k] = judge(c, texts[k], target.pad); });
-      runs += (int)batch.size();
-      for (size_t k = 0; k < batch.size(); k++) {
+      std::vector<Outcome> out(texts.size());
+      parallel(jobs, texts.size(), [&](size_t k) { out[k] = judge(c, texts[k], target.pad); });
+      runs += (int)texts.size();
+      for (size_t k = 0; k < texts.size(); k++) {
         const bool fails = out[k].same(target);
         seen[hash(texts[k])] = fails;
-        if (fails) return last = out[k], found = batch[k], (long long)index[k];
+        if (fails) return last = out[k], found = make(index[k]), (long long)index[k];
       }
     }
     return -1;
@@ -318,23 +325,36 @@ class Shrinker {
     return std::to_string(std::stoll(v) - removed);
   }
 
-  // Drops records, the largest chunks first; true when any went.
+  // Drops records, the largest chunks first; true when any went. A chunk that
+  // cannot go may still go with as many blanks left in its place (and in the
+  // count's, when it gets shorter): a fault that needs a number astride some
+  // block end keeps it there while the records before it go.
   bool drop_records(Input& in) {
     const Task& t = *c.task;
     if (t.per_record <= 0 || in.size() <= (size_t)t.head) return false;
     const size_t head = (size_t)t.head, per = (size_t)t.per_record;
+    const bool long_input = in.text().size() > 4096;
     bool any = false;
     for (size_t chunk = (in.size() - head) / per; chunk >= 1 && time_left();) {
       const size_t records = (in.size() - head) / per;
       const std::string count = recount(in, (long long)chunk);
-      Input found;
-      const long long k = first_failing(records / chunk, [&](size_t at) {
+      auto without = [&](size_t at, bool keep_offsets) {
         Input x = in;
-        x.erase(head + at * chunk * per, head + (at + 1) * chunk * per);
-        if (!count.empty()) x.token[(size_t)t.count_at] = count;
+        const size_t from = head + at * chunk * per, to = from + chunk * per;
+        long long bytes = 0;
+        for (size_t i = from; i < to; i++) bytes += (long long)(x.gap[i].size() + x.token[i].size());
+        x.erase(from, to);
+        if (!count.empty()) {
+          bytes += (long long)x.token[(size_t)t.count_at].size() - (long long)count.size();
+          x.token[(size_t)t.count_at] = count;
+        }
+        if (keep_offsets && bytes > 0) (from < x.size() ? x.gap[from] : x.tail).insert(0, (size_t)bytes, ' ');
         return x;
-      }, found);
-      if (k >= 0) in = found, any = true, chunk = std::min(chunk, std::max<size_t>(1, (in.size() - head) / per));
+      };
+      Input found;
+      long long k = first_failing(records / chunk, [&](size_t at) { return without(at, false); }, found);
+      if (k < 0 && long_input) k = first_failing(records / chunk, [&](size_t at) { return without(at, true); }, found);
+      if (k >= 0) in = std::move(found), any = true, chunk = std::min(chunk, std::max<size_t>(1, (in.size() - head) / per));
       else if (chunk == 1) break;
       else chunk /= 2;
     }
@@ -352,20 +372,22 @@ class Shrinker {
         if (at == 0 && x.size() > 0) x.gap[0] = in.gap[0];
         return x;
       }, found);
-      if (k >= 0) in = found, any = true, chunk = std::min(chunk, std::max<size_t>(1, in.size() / 2));
+      if (k >= 0) in = std::move(found), any = true, chunk = std::min(chunk, std::max<size_t>(1, in.size() / 2));
       else if (chunk == 1) break;
       else chunk /= 2;
     }
     return any;
   }
 
-  // The plain layout: the head on one line, each record on a line of its own.
+  // The plain layout, as the statements lay it out: the head on one line, then
+  // each record on a line of its own, or a row of one-number records on one.
   Input plain(const Input& in) const {
     const Task& t = *c.task;
     Input x = in;
     for (size_t i = 0; i < x.size(); i++) {
-      const bool starts_line = i == (size_t)t.head ||
-                               (t.per_record > 0 && i > (size_t)t.head && (i - (size_t)t.head) % (size_t)t.per_record == 0);
+      // Records of one number each are a row, on one line.
+      const bool starts_line = i == (size_t)t.head || (t.per_record > 1 && i > (size_t)t.head &&
+                                                       (i - (size_t)t.head) % (size_t)t.per_record == 0);
       x.gap[i] = i == 0 ? "" : starts_line ? "\n" : " ";
     }
     x.tail = x.size() ? "\n" : "";
@@ -380,16 +402,39 @@ class Shrinker {
     return !v.empty() && try_token(in, (size_t)at, v);
   }
 
-  bool plain_space(Input& in) {
+  // The whole input laid out and spelled plainly, in one try (else laid out
+  // plainly alone): done first, so that even a large input that runs out of
+  // shrinking time is shown plainly.
+  bool plain_whole(Input& in) {
+    Input p = plain(in);
+    const Input spaced = p;
+    for (std::string& t : p.token)
+      if (!integer_text(t).empty()) t = integer_text(t);  // +7 and 007 as 7
+    if (p.text() != in.text() && fails(p)) return in = p, true;
+    return spaced.text() != in.text() && fails(spaced) && (in = spaced, true);
+  }
+
+  // Where the white space matters, each gap made plain, or else the one blank
+  // or the one line end that the plain layout has not there.
+  bool plain_gaps(Input& in) {
     const Input p = plain(in);
-    if (p.text() == in.text()) return false;
-    if (fails(p)) return in = p, true;
-    bool any = false;  // the white space matters: make it plain where it does not
+    bool any = false;
     for (size_t i = 0; i <= in.size() && time_left(); i++) {
-      Input x = in;
-      if (i == in.size()) x.tail = p.tail;
-      else x.gap[i] = p.gap[i];
-      if (x.text() != in.text() && fails(x)) in = x, any = true;
+      const bool tail = i == in.size();
+      const std::string& now = tail ? in.tail : in.gap[i];
+      const std::string& want = tail ? p.tail : p.gap[i];
+      std::vector<std::string> options = {want};
+      if (tail) options.push_back(want.empty() ? "\n" : "");
+      else if (i > 0) options.push_back(want == " " ? "\n" : " ");
+      for (const std::string& g : options) {
+        if (now == g) break;
+        Input x = in;
+        (tail ? x.tail : x.gap[i]) = g;
+        if (fails(x)) {
+          in = x, any = true;
+          break;
+        }
+      }
     }
     return any;
   }
@@ -467,13 +512,122 @@ class Shrinker {
     return any;
   }
 
+  // The numbers that move together: all of them, each field of the records,
+  // and each field with the head's numbers (a target with the starts); the
+  // count is never among them. Token indices.
+  std::vector<std::vector<size_t>> groups(const Input& in) const {
+    const Task& t = *c.task;
+    std::vector<std::vector<size_t>> g(1);
+    std::vector<size_t> head;
+    for (size_t i = 0; i < in.size(); i++)
+      if ((int)i != t.count_at && !integer_text(in.token[i]).empty() && integer_text(in.token[i]).size() <= 11) {
+        g[0].push_back(i);
+        if (i < (size_t)t.head) head.push_back(i);
+      }
+    for (int f = 0; f < t.per_record; f++)
+      for (int with_head = 0; with_head <= (head.empty() ? 0 : 1); with_head++) {
+        std::vector<size_t> one = with_head ? head : std::vector<size_t>();
+        for (size_t i = (size_t)t.head + (size_t)f; i < in.size(); i += (size_t)t.per_record)
+          if (!integer_text(in.token[i]).empty() && integer_text(in.token[i]).size() <= 11) one.push_back(i);
+        if (one.size() > 1) g.push_back(one);
+      }
+    return g;
+  }
+
+  static long long value_of(const Input& in, size_t i) { return std::stoll(integer_text(in.token[i])); }
+
+  // The input with each token of IDX set to what MAP makes of its value.
+  template <class Map>
+  static Input mapped(const Input& in, const std::vector<size_t>& idx, Map map) {
+    Input x = in;
+    for (size_t i : idx) x.token[i] = std::to_string(map(value_of(in, i)));
+    return x;
+  }
+
+  // Numbers made smaller together, where one at a time would break what
+  // relates them: a value made smaller everywhere it occurs (the least
+  // magnitude that still fails, by bisection), a group shifted toward 0, and a
+  // group's values replaced by their rank, order and sign kept.
+  bool together(Input& in) {
+    bool any = false;
+    for (const std::vector<size_t>& g : groups(in)) {
+      if (!time_left()) break;
+      long long lo = LLONG_MAX, hi = LLONG_MIN;
+      for (size_t i : g) lo = std::min(lo, value_of(in, i)), hi = std::max(hi, value_of(in, i));
+      if (g.empty()) continue;
+      std::vector<long long> shifts;
+      if (lo > 0) shifts.push_back(-lo);
+      if (hi < 0) shifts.push_back(-hi);
+      if (lo < 0 && hi > 0 && std::max(-lo, hi) > (hi - lo + 1) / 2 + 1) shifts.push_back(-(lo + (hi - lo) / 2));
+      for (long long d : shifts)
+        if (fails(mapped(in, g, [&](long long v) { return v + d; }))) {
+          in = mapped(in, g, [&](long long v) { return v + d; }), any = true;
+          break;
+        }
+      std::vector<long long> distinct;
+      for (size_t i : g) distinct.push_back(value_of(in, i));
+      std::sort(distinct.begin(), distinct.end());
+      distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+      const long long below = std::lower_bound(distinct.begin(), distinct.end(), 0) - distinct.begin();
+      const bool has_zero = std::binary_search(distinct.begin(), distinct.end(), 0LL);
+      auto rank = [&](long long v) {
+        const long long r = std::lower_bound(distinct.begin(), distinct.end(), v) - distinct.begin();
+        return v < 0 ? r - below : r - below + (has_zero ? 0 : 1);
+      };
+      const Input ranked = mapped(in, g, rank);
+      if (ranked.text() != in.text() && fails(ranked)) in = ranked, any = true;
+    }
+    // In a small input, one number pushed to the 32-bit end of its sign and
+    // another made smaller by as much: a total that passes some bound stays
+    // past it, with one large number and a small one rather than two large.
+    const std::vector<size_t> few = groups(in)[0];
+    for (size_t a = 0; few.size() <= 32 && a < few.size() && time_left(); a++)
+      for (size_t b = 0; b < few.size() && time_left(); b++) {
+        const long long va = value_of(in, few[a]), vb = value_of(in, few[b]);
+        if (a == b || va == 0 || (va < 0) != (vb < 0) || std::llabs(va) <= 1) continue;
+        const long long room = va > 0 ? INT32_MAX - vb : vb - INT32_MIN, move = std::min(room, std::llabs(va) - 1);
+        if (move <= 0) continue;
+        const long long by = va > 0 ? move : -move;
+        Input x = in;
+        x.token[few[a]] = std::to_string(va - by), x.token[few[b]] = std::to_string(vb + by);
+        if (fails(x)) in = x, any = true;
+      }
+    // The values that occur more than once, the most frequent first.
+    const std::vector<size_t> all = groups(in)[0];
+    std::map<long long, size_t> times;
+    for (size_t i : all) times[value_of(in, i)]++;
+    std::vector<std::pair<size_t, long long>> often;
+    for (const auto& e : times)
+      if (e.second > 1 && e.first != 0) often.push_back({e.second, e.first});
+    std::sort(often.rbegin(), often.rend());
+    if (often.size() > 12) often.resize(12);
+    for (const auto& e : often) {
+      const long long v = e.second, sign = v < 0 ? -1 : 1;
+      std::vector<size_t> at;
+      for (size_t i : all)
+        if (value_of(in, i) == v) at.push_back(i);
+      if (at.size() < 2) continue;
+      long long a = 0, b = v * sign;  // the least magnitude that fails lies in a..b
+      while (a < b && time_left()) {
+        const long long mid = a + (b - a) / 2;
+        if (fails(mapped(in, at, [&](long long) { return sign * mid; }))) b = mid;
+        else a = mid + 1;
+      }
+      if (b != v * sign) in = mapped(in, at, [&](long long) { return sign * b; }), any = true;
+    }
+    return any;
+  }
+
   std::string shrink(const std::string& input) {
+    if (!time_left()) return input;  // the failure as found is the report: no copy of a large input
     Input in = Input::parse(input);
     seen[hash(input)] = true;
     for (int round = 0, again = 1; again && round < 4 && time_left(); round++) {
-      again = drop_records(in);
+      again = plain_whole(in);
+      again |= drop_records(in);
       again |= drop_tokens(in);
-      again |= plain_space(in);
+      again |= plain_gaps(in);
+      again |= together(in);
       again |= smaller_numbers(in);
       again |= plain_count(in);
     }
@@ -580,7 +734,7 @@ inline int stress(const Config& c) {
     if (!slurp(f, s)) return std::fprintf(stderr, "stress: cannot read %s: %s\n", f.c_str(), std::strerror(errno)), 2;
     file_text.push_back(s);
   }
-  const unsigned long long count = files ? file_text.size() : c.seeds;
+  const unsigned long long count = files ? file_text.size() : c.time > 0 && !c.seeds_given ? ~0ULL : c.seeds;
   std::atomic<unsigned long long> next{0}, done{0};
   std::atomic<long long> cap_now{0};
   std::atomic<bool> stop{false};
@@ -715,7 +869,13 @@ inline int stress(const Config& c) {
       std::printf("  hint: with a stack of %lld MiB it does not crash: it overflows the stack of %lld MiB (--stack-limit)\n",
                   big.stack >> 20, c.lim.stack >> 20);
   }
-  const std::string save = !c.save.empty() ? c.save : t.name + "-seed-" + std::to_string(files ? f.index : seed) + ".in";
+  std::string save = c.save;
+  if (save.empty() && files) {  // beside the file replayed, under its own name
+    save = c.input_files[f.index];
+    if (save.size() > 3 && save.compare(save.size() - 3, 3, ".in") == 0) save.resize(save.size() - 3);
+    save += ".shrunk.in";
+  }
+  if (save.empty()) save = t.name + "-seed-" + std::to_string(seed) + ".in";
   const bool saved = spit(save, shrunk);
   std::printf("  shrunk input %s %s\n", saved ? "saved to" : "could not be saved to", save.c_str());
   const std::string opts = replay_options(c);
@@ -753,14 +913,16 @@ inline const char* stress_help() {
          "  --reference PROG   the reference, with no arguments (default: our program, TASK beside stress)\n"
          "  --seeds N          how many cases (10000); --first SEED, the first seed (1); --step K, every\n"
          "                     K-th seed from there (1)\n"
-         "  --time SECONDS     stop after that long, whatever --seeds says\n"
+         "  --time SECONDS     how long to run: alone, as many cases as fit in that time; with --seeds,\n"
+         "                     whichever ends first (the case under way finishes, then shrinking follows)\n"
          "  --jobs J           cases run side by side (default: the CPUs this process may run on)\n"
          "  --time-limit S     wall time a run may take (the judge's limit of TASK, 1 or 2); --memory-limit\n"
          "                     MIB (2048); --output-limit MIB (64), all its files and streams together;\n"
          "                     --stack-limit MIB (64, a judge's stack)\n"
          "  --input FILE       run this input instead of generated ones (may be repeated)\n"
          "  --pad N,N,...      also run each input behind N spaces\n"
-         "  --save FILE        where the shrunk input goes (default TASK-seed-SEED.in here)\n"
+         "  --save FILE        where the shrunk input goes (default TASK-seed-SEED.in here; with --input\n"
+         "                     FILE.in, FILE.shrunk.in beside it)\n"
          "  --shrink-time S    how long shrinking may take (60)\n"
          "  --expect KIND      for tests: exit 0 when a failure of KIND is found, 1 otherwise; KIND is one of\n"
          "                     wrong-answer presentation-error crash exit-status time-out memory-limit\n"
@@ -833,7 +995,7 @@ inline int stress_main(const std::vector<const Task*>& tasks, int argc, char** a
       else if (a == "--bytes") c.mode = Mode::BYTES;
       else if (a == "--validate") c.mode = Mode::VALIDATE;
       else if (a == "--reference") c.reference = {program_path(value(a))}, c.reference_given = true;
-      else if (a == "--seeds") c.seeds = (unsigned long long)number(a, 1, 1e15);
+      else if (a == "--seeds") c.seeds = (unsigned long long)number(a, 1, 1e15), c.seeds_given = true;
       else if (a == "--first") c.first = (unsigned long long)number(a, 0, 1e18);
       else if (a == "--step") c.step = (unsigned long long)number(a, 1, 1e15);
       else if (a == "--time") c.time = number(a, 0.001, 1e9);

@@ -104,14 +104,16 @@ inline const std::vector<Key>& common_keys() {
       {"n", "the size (records, or the task's own measure); drawn up to max when not given"},
       {"max", "the largest size drawn when n is not given (default 10)"},
       {"shape", "one of the shapes below; one of those marked * is drawn when not given"},
-      {"form", "how numbers and white space are spelled: plain, mixed (default), plus, zeros, long, crlf, white"},
+      {"form", "how numbers and white space are spelled: plain (as the statement lays it out), mixed, plus, "
+                "zeros, long, crlf, white, lines (line breaks anywhere); when not given, mixed or lines per input"},
       {"contract", "1 (default): inside the task's contract; 0: also the forms outside it, as the "
                    "robustness checks want them (tokens that end the input, early ends, values out of range)"}};
   return keys;
 }
 
 inline Form form(const Params& p) {
-  const std::string w = p.word("form", "mixed", form_names());
+  if (!p.has("form")) return Form::drawn;
+  const std::string w = p.word("form", "", form_names());
   for (size_t i = 0; i < form_names().size(); i++)
     if (form_names()[i] == w) return (Form)i;
   return Form::mixed;

@@ -59,12 +59,17 @@ struct Input {
 // kind; plus, a + before every number that is not negative; zeros and long,
 // every number with leading zeros to 12 and to 20 digits; crlf, CR LF line
 // ends; white, tabs and runs of other white space between the numbers and
-// blanks before each line end. All of them are read by %d as the same
-// numbers, so all are inside every task's contract.
-enum class Form { plain, mixed, plus, zeros, long_zeros, crlf, white };
+// blanks before each line end; lines, lines broken wherever white space may
+// stand (records sharing a line, one record or a row over several lines,
+// blank lines between, no line end at the end), for a reader that takes the
+// layout for granted. All of them are read by %d as the same numbers, so all
+// are inside every task's contract. Plain is the layout the problem packages
+// use. When form= is not given the form is drawn per input (drawn): mixed
+// two times in three, lines the third.
+enum class Form { plain, mixed, plus, zeros, long_zeros, crlf, white, lines, drawn };
 
 inline const std::vector<std::string>& form_names() {
-  static const std::vector<std::string> names = {"plain", "mixed", "plus", "zeros", "long", "crlf", "white"};
+  static const std::vector<std::string> names = {"plain", "mixed", "plus", "zeros", "long", "crlf", "white", "lines"};
   return names;
 }
 
@@ -88,6 +93,11 @@ inline std::string spell(Rng& rng, long long v, Form form) {
 
 // The white space before a number: within a line, or at the start of a new one.
 inline std::string gap(Rng& rng, Form form, bool new_line) {
+  if (form == Form::lines) {
+    static const std::vector<std::string> breaks = {"\n", "\n\n", " \n", "\n ", "\n\n\n"};
+    if (new_line) return rng.one_in(3) ? " " : rng.among(breaks);
+    return rng.one_in(4) ? rng.among(breaks) : " ";
+  }
   if (form == Form::crlf) return new_line ? "\r\n" : " ";
   if (form == Form::white) return new_line ? "   \n" : rng.pick(0, 1) ? "\t" : " \v\f\t ";
   if (form != Form::mixed || rng.pick(0, 3)) return new_line ? "\n" : " ";
@@ -105,7 +115,9 @@ class Writer {
   bool new_line = false;
 
  public:
-  Writer(const Rng& r, Form f) : rng(r.branch()), form(f) {}
+  Writer(const Rng& r, Form f) : rng(r.branch()), form(f) {
+    if (form == Form::drawn) form = rng.one_in(3) ? Form::lines : Form::mixed;
+  }
   Writer& num(long long v) {
     // Both draw from the stream, so they are taken in a fixed order: as
     // arguments of one call, compilers differ in which comes first.
