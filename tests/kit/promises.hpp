@@ -223,6 +223,21 @@ inline Count high_quarter(const Sample& s) {
   return c;
 }
 
+// Every coordinate at an end of one span of 2^31 - 1, or next to it, from
+// one of the low ends the shape draws; and as many icebergs as the cap allows.
+inline Count widest_span(const Sample& s) {
+  if (s.at(0) != s.max) return yes(false);
+  for (long long low : {lo32, lo32 + 1, -(1LL << 30), -1LL, 0LL}) {
+    bool all = true;
+    for (size_t i = 1; i < s.v.size() && all; i++) {
+      const long long c = s.v[i];
+      all = c == low || c == low + 1 || c == low + hi32 - 1 || c == low + hi32;
+    }
+    if (all) return yes(true);
+  }
+  return yes(false);
+}
+
 // --- dibbles: n k, then the row ------------------------------------------------------
 
 inline std::vector<long long> row(const Sample& s) {
@@ -286,6 +301,12 @@ inline Count ruler_itself(const Sample& s) {
 }
 inline Count empty(const Sample& s) { return yes(s.at(0) <= 0 && s.v.size() == 2); }
 inline Count short_astride(const Sample& s) { return yes(s.at(0) <= 12 && astride(s).hits); }
+
+inline Count cliffs(const Sample& s) {
+  for (long long a : row(s))
+    if (a != lo32 && a != lo32 + 1 && a != hi32 - 1 && a != hi32) return yes(false);
+  return yes(s.at(0) == s.max);
+}
 
 // --- brivane: rows cols hit_row hit_col length ----------------------------------
 
@@ -422,6 +443,24 @@ inline Count fullest(const Sample& s) {
   }
   return yes(false);
 }
+// max/2 to max jumpers, steps of at most 9 either way, and every weight
+// within 2^16 of one 32-bit end, the same end throughout.
+inline Count heavy(const Sample& s) {
+  const std::vector<Jumper> js = jumpers(s);
+  if (s.at(0) < std::max(1LL, s.max / 2) || s.at(0) > s.max) return yes(false);
+  bool up = true, down = true;
+  for (const Jumper& j : js) {
+    if (j.step == 0 || magnitude(j.step) > 9) return yes(false);
+    up &= j.weight >= hi32 - 65535, down &= j.weight <= lo32 + 65535;
+  }
+  return yes(up || down);
+}
+inline Count landing(const Sample& s) {
+  Count c{0, 0};
+  for (const Jumper& j : jumpers(s))
+    c.hits += j.start <= s.at(1) && j.step != 0 && (s.at(1) - j.start) % magnitude(j.step) == 0, c.of++;
+  return c;
+}
 inline Count bench(const Sample& s) {
   for (const Jumper& j : jumpers(s))
     if (magnitude(j.start) >= 100000 || magnitude(j.step) > 99 || j.step == 0) return yes(false);
@@ -473,6 +512,8 @@ inline const std::vector<Promise>& all() {
       {"icebergs", "edges", "", K::every, 0,
        "every coordinate at the 32-bit ends or at 0 and -1, or as near them as the earlier icebergs leave room for",
        at_edges},
+      {"icebergs", "widest", "", K::every, 0,
+       "n = max icebergs, each coordinate at one end of a span of 2^31 - 1 or next to it", widest_span},
       {"icebergs", "halfway", "", K::every, 0,
        "two icebergs whose distance, rounded to 64 bits, lies halfway between two doubles", halfway},
       {"icebergs", "neighbours", "", K::every, 0,
@@ -507,6 +548,7 @@ inline const std::vector<Promise>& all() {
       {"dibbles", "chain", "", K::some, 0, "runs of ties: three equal values in a row of more", runs_of_ties},
       {"dibbles", "decreasing", "", K::every, 0, "a strictly decreasing row", decreasing},
       {"dibbles", "equal", "", K::every, 0, "one value throughout", equal},
+      {"dibbles", "cliffs", "", K::every, 0, "n = max values, each at a 32-bit end or next to it", cliffs},
       {"dibbles", "ruler", "", K::every, 0, "9 8 9 7 9 8 9 6 ..., scaled and shifted, or reversed", ruler_either_way},
       {"dibbles", "ruler", "", K::some, 0, "9 8 9 7 9 8 9 6 ... itself", ruler_itself},
       {"dibbles", "empty", "", K::every, 0, "n of 0 or less, and no row", empty},
@@ -549,6 +591,9 @@ inline const std::vector<Promise>& all() {
       {"jumps", "dense", "", K::every, 0,
        "max*2/3 to max jumpers in single digits, one or two bytes of white space after each", dense},
       {"jumps", "dense", "", K::some, 0, "32 numbers in 64 bytes", fullest},
+      {"jumps", "heavy", "", K::every, 0,
+       "max/2 to max jumpers, steps within 9 either way, weights of one sign within 2^16 of the 32-bit end", heavy},
+      {"jumps", "heavy", "", K::share, 0.9, "fifteen in sixteen of them landing", landing},
       {"jumps", "bench", "", K::every, 0, "target 10^6, starts within 10^5 of 0, steps within 99 either way", bench},
       {"jumps", "bench", "", K::share, 0.8, "weights within 9999 (seven in eight)", light},
       {"jumps", "reader", "max=12000", K::every, 0, "several 64 KiB buffers of jumpers with steps up to 10^5", reader},

@@ -16,7 +16,8 @@
 // Seeds are many at small sizes and few at the largest, where the input grows
 // with the size.
 //
-// usage: shapes_test contract|named TASK SEEDS   (SEEDS: the seeds at the smallest size)
+// usage: shapes_test contract|named TASK SEEDS [LARGEST]   (SEEDS: the seeds at the smallest size;
+//        LARGEST: no size cap above it is drawn, for a task with a count of records)
 #include <cstdio>
 #include <sstream>
 #include <string>
@@ -36,7 +37,7 @@ long long seeds_at(const kit::Task& t, long long size, long long seeds) {
   return std::max(1LL, std::min(seeds, seeds * 30 / size));
 }
 
-int contract(const kit::Task& t, long long seeds) {
+int contract(const kit::Task& t, long long seeds, long long largest) {
   long long made = 0;
   for (const kit::Shape& shape : t.shapes) {
     if (!shape.by_default) continue;
@@ -44,7 +45,7 @@ int contract(const kit::Task& t, long long seeds) {
       for (long long size : t.sizes) {
         // About as many numbers at each size: one seed of the largest, and
         // sizes beyond 10^5 in the default form only.
-        if (size > 100000 && form != "mixed") continue;
+        if ((size > 100000 && form != "mixed") || (size > largest && t.count_at >= 0)) continue;
         const long long count = std::max(1LL, std::min(seeds, seeds * 30 / size));
         for (long long seed = 1; seed <= count; seed++, made++) {
           kit::Params p;
@@ -71,7 +72,7 @@ struct Group {
   std::vector<bool> broken;  // an input broke the promise: it is not drawn again
 };
 
-int named(const kit::Task& t, long long seeds) {
+int named(const kit::Task& t, long long seeds, long long largest) {
   std::vector<Group> groups;
   int bad = 0;
   for (const promises::Promise& pr : promises::all()) {
@@ -107,7 +108,8 @@ int named(const kit::Task& t, long long seeds) {
       const long long size = keys.num("max", 10, 1, LLONG_MAX);
       runs.push_back({size, std::max(1LL, seeds / 10)});
     } else {
-      for (long long size : t.sizes) runs.push_back({size, seeds_at(t, size, seeds)});
+      for (long long size : t.sizes)
+        if (size <= largest || t.count_at < 0) runs.push_back({size, seeds_at(t, size, seeds)});
     }
     long long drawn = 0;
     for (const auto& run : runs)
@@ -176,12 +178,12 @@ int named(const kit::Task& t, long long seeds) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::string mode = argc == 4 ? argv[1] : "";
+  const std::string mode = argc == 4 || argc == 5 ? argv[1] : "";
   if (mode != "contract" && mode != "named")
-    return std::fprintf(stderr, "usage: shapes_test contract|named TASK SEEDS\n"), 2;
-  const long long seeds = std::stoll(argv[3]);
+    return std::fprintf(stderr, "usage: shapes_test contract|named TASK SEEDS [LARGEST]\n"), 2;
+  const long long seeds = std::stoll(argv[3]), largest = argc == 5 ? std::stoll(argv[4]) : LLONG_MAX;
   const kit::Task* tasks[] = {&icebergs_kit::task(), &dibbles_kit::task(), &brivane_kit::task(), &jumps_kit::task()};
   for (const kit::Task* t : tasks)
-    if (t->name == argv[2]) return mode == "contract" ? contract(*t, seeds) : named(*t, seeds);
+    if (t->name == argv[2]) return mode == "contract" ? contract(*t, seeds, largest) : named(*t, seeds, largest);
   return std::fprintf(stderr, "shapes_test: no task %s\n", argv[2]), 2;
 }
