@@ -33,8 +33,8 @@ static void solve(int lo, int hi, long long level, long long* out) {
 }
 
 int main() {
-  FILE* in = fopen("dibbles.in", "r");
-  FILE* out = fopen("dibbles.out", "w");
+  FILE* in = freopen("dibbles.in", "r", stdin);
+  FILE* out = freopen("dibbles.out", "w", stdout);
   long long k = 0;
   if (!in || !out || fscanf(in, "%d %lld", &n, &k) != 2 || n <= 0) return out && fprintf(out, "0\n") < 0;
   for (int i = 0; i < n; i++)
