@@ -711,8 +711,8 @@ inline Params case_params(const Config& c, unsigned long long seed, long long& c
 }
 
 // The input of SEED. A key given by the user wins over the needs of a shape
-// the seed draws: a drawn shape that cannot take the keys is drawn again, from
-// the seed's next streams, so that only the shapes that can are drawn.
+// a seed draws: a drawn shape that cannot take the keys is drawn again, from
+// that seed's next streams, so that only the shapes that can are drawn.
 inline std::string generated(const Task& t, unsigned long long seed, const Params& p) {
   for (int again = 0;; again++) {
     Rng rng(again == 0 ? seed : seed ^ (0x9e3779b97f4a7c15ULL * (unsigned long long)again));
@@ -928,7 +928,7 @@ inline const char* stress_help() {
          "                     wrong-answer presentation-error crash exit-status time-out memory-limit\n"
          "                     output-limit no-output differs verdict\n"
          "  KEY=VALUE          a key of TASK's generator, for every case (stress TASK --help lists them);\n"
-         "                     n= or max= fixes the size, which otherwise grows with the seed; a key wins\n"
+         "                     n= or max= fixes the size, which otherwise grows with each seed; a key wins\n"
          "                     over a drawn shape: only the shapes that can take the keys are drawn\n"
          "\n"
          "Arguments after -- that name a file or folder here are given to COMMAND as absolute paths, as it\n"
