@@ -12,7 +12,6 @@
 #pragma once
 
 #include <limits.h>
-#include <sched.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -381,11 +380,6 @@ inline void write_package(const Problem& pr, const Options& o) {
 
 // ---- The judge's run of a package ----
 
-inline int cpus() {
-  cpu_set_t set;
-  return sched_getaffinity(0, sizeof set, &set) == 0 ? std::max(1, CPU_COUNT(&set)) : 1;
-}
-
 // The value of KEY: in problem.yaml (a top-level key or one under limits:), or FALLBACK.
 inline std::string yaml_value(const std::string& yaml, const std::string& key, const std::string& fallback) {
   for (const std::string& line : split(yaml, '\n')) {
@@ -641,7 +635,7 @@ inline const char* package_usage() {
 
 inline int package_main(const std::vector<Problem>& problems, const std::string& default_root, int argc, char** argv) {
   Options o;
-  o.root = default_root, o.jobs = cpus();
+  o.root = default_root, o.jobs = usable_cpus();
   bool check = false;
   std::vector<std::string> names;
   try {

@@ -35,6 +35,7 @@
 #include <cstring>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "mains.hpp"
@@ -526,6 +527,13 @@ inline std::string ending(const Run& r) {
 
 // A file named on the command line, as an absolute path: the runs change
 // folder before they start, and a link to a relative path would point at itself.
+// The CPUs this process may run on (its affinity mask), not all the machine has.
+inline int usable_cpus() {
+  cpu_set_t set;
+  return sched_getaffinity(0, sizeof set, &set) == 0 ? std::max(1, CPU_COUNT(&set))
+                                                     : (int)std::max(1u, std::thread::hardware_concurrency());
+}
+
 inline std::string absolute(std::string p) {
   if (p.empty() || p[0] == '/') return p;
   while (p.compare(0, 2, "./") == 0) p.erase(0, 2);

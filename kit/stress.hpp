@@ -963,9 +963,7 @@ inline int stress_main(const std::vector<const Task*>& tasks, int argc, char** a
     return std::fprintf(stderr, "%s", stress_usage()), 2;
   }
   const Task& t = *c.task;
-  cpu_set_t cpus;  // the CPUs this process may run on, not all the machine has
-  c.jobs = sched_getaffinity(0, sizeof cpus, &cpus) == 0 ? std::max(1, CPU_COUNT(&cpus))
-                                                         : (int)std::max(1u, std::thread::hardware_concurrency());
+  c.jobs = usable_cpus();
   c.lim.seconds = t.time_limit;  // a judge's: what is too slow there is a time-out here
   try {
     int i = 2;

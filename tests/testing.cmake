@@ -76,6 +76,19 @@ function(add_stress_test name task)
   add_timed_test(${name} stress $<TARGET_FILE:stress> ${task} --time-limit 5 ${ARGN})
 endfunction()
 
+# without_sanitizers(TARGET): TARGET built as a judge builds a contestant's
+# program, with no sanitizer even in the sanitized build: a sanitizer's report
+# would stand in for the crash or the wrong answer a judge sees.
+function(without_sanitizers target)
+  foreach(property IN ITEMS COMPILE_OPTIONS LINK_OPTIONS)
+    get_target_property(options ${target} ${property})
+    if(options)
+      list(FILTER options EXCLUDE REGEX "sanitize")
+      set_target_properties(${target} PROPERTIES ${property} "${options}")
+    endif()
+  endforeach()
+endfunction()
+
 # add_solution(TASK NAME STYLE [KIND] [OPTION...]): TASK/solutions/NAME.cpp, a
 # contestant's program built as a judge builds it, with no sanitizer even in
 # that build (a report would stand in for the crash or the wrong answer a judge
@@ -87,13 +100,7 @@ endfunction()
 function(add_solution task name style)
   set(target ${task}_${name})
   add_executable(${target} solutions/${name}.cpp)
-  foreach(property IN ITEMS COMPILE_OPTIONS LINK_OPTIONS)
-    get_target_property(options ${target} ${property})
-    if(options)
-      list(FILTER options EXCLUDE REGEX "sanitize")
-      set_target_properties(${target} PROPERTIES ${property} "${options}")
-    endif()
-  endforeach()
+  without_sanitizers(${target})
   set(how)
   if(style STREQUAL "stdio")
     set(how --stdio)
