@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "check.hpp"
+#include "pool.hpp"
 #include "run.hpp"
 #include "task.hpp"
 
@@ -231,18 +232,6 @@ inline Outcome judge(const Config& c, const std::string& input, int only_pad = -
   Outcome o = judge_runs(c, input, only_pad);
   keep_beginnings(o.expected), keep_beginnings(o.found);
   return o;
-}
-
-// Runs FN(i) for i in 0..count-1 on up to JOBS threads, in order of i.
-template <class Fn>
-void parallel(int jobs, size_t count, Fn fn) {
-  std::atomic<size_t> next{0};
-  std::vector<std::thread> pool;
-  for (int j = 0; j < std::max(1, std::min<int>(jobs, (int)count)); j++)
-    pool.emplace_back([&] {
-      for (size_t i; (i = next++) < count;) fn(i);
-    });
-  for (std::thread& t : pool) t.join();
 }
 
 // Shrinks a failing input: plain white space first, records dropped with the

@@ -9,15 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "errors.hpp"
 #include "rng.hpp"
 #include "tokens.hpp"
 
 namespace kit {
-
-// A command line that cannot be carried out; its message says why.
-struct Usage : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
 
 // A generator's key=value arguments.
 class Params {
