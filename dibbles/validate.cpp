@@ -22,7 +22,7 @@
 #include "../kit/validate.hpp"
 
 static const char summary[] =
-    "A valid file holds n, at most 2009, and the budget k, then the n values a[0] to a[n - 1] of the\n"
+    "A valid file holds n, at most 2009, and the budget k, then the n values a[1] to a[n] of the\n"
     "row. An n of 0 or less is an empty row with no values, whose answer 0 is defined; no value of\n"
     "the row or of k is otherwise limited. A row shorter than its n is refused, although the program\n"
     "reads the missing values as 0: the file does not hold the row it announces.\n";
@@ -31,7 +31,7 @@ static std::string contract(validate::Reader& in) {
   const long long n = in.count("n", INT32_MIN, 2009, "value");
   const validate::Value k = in.integer("k");
   in.newline();
-  for (long long i = 0; i < n; i++) in.integer("a", i);
+  for (long long i = 1; i <= n; i++) in.integer("a", i);
   in.newline();
   in.end();
   return "n = " + std::to_string(n) + ", k = " + std::to_string(k.v);

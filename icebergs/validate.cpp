@@ -31,26 +31,26 @@ static const char summary[] =
 // first iceberg that holds each: they settle the differences with all the
 // earlier icebergs at once.
 struct Span {
-  long long lo = 0, hi = 0, lo_at = -1, hi_at = -1;
+  long long lo = 0, hi = 0, lo_at = 0, hi_at = 0;  // 0: no iceberg yet
 };
 
 static void fit(validate::Reader& in, Span& s, const char* axis, long long i, const validate::Value& v) {
   if (!v.good) return;
-  if (s.lo_at >= 0) {
+  if (s.lo_at > 0) {
     const bool up = v.v - s.lo > INT32_MAX, down = v.v - s.hi < INT32_MIN;
     if (up || down)
       in.violation(v, validate::at(axis, i) + " - " + validate::at(axis, up ? s.lo_at : s.hi_at) + " = " +
                           std::to_string(v.v - (up ? s.lo : s.hi)) + " lies outside the signed 32-bit range");
   }
-  if (s.lo_at < 0 || v.v < s.lo) s.lo = v.v, s.lo_at = i;
-  if (s.hi_at < 0 || v.v > s.hi) s.hi = v.v, s.hi_at = i;
+  if (s.lo_at == 0 || v.v < s.lo) s.lo = v.v, s.lo_at = i;
+  if (s.hi_at == 0 || v.v > s.hi) s.hi = v.v, s.hi_at = i;
 }
 
 static std::string contract(validate::Reader& in) {
   const long long n = in.count("n", 1, 131072, "iceberg");
   in.newline();
   Span sx, sy;
-  for (long long i = 0; i < n; i++) {
+  for (long long i = 1; i <= n; i++) {
     fit(in, sx, "x", i, in.integer("x", i));
     fit(in, sy, "y", i, in.integer("y", i));
     in.newline();

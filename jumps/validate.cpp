@@ -36,7 +36,7 @@ static std::string contract(validate::Reader& in) {
   const long long count = in.count("count", INT32_MIN, in.is_strict() ? 10000000 : INT32_MAX, "jumper");
   const Value target = in.integer("target");
   in.newline();
-  for (long long j = 0; j < count; j++) {
+  for (long long j = 1; j <= count; j++) {
     const Value start = in.integer("start", j);
     const bool examined = start.good && target.good && start.v <= target.v;
     if (examined && target.v - start.v > INT32_MAX)

@@ -7,7 +7,7 @@
 //
 //   static std::string contract(validate::Reader& in) {
 //     const long long n = in.count("n", 1, 131072, "iceberg");
-//     for (long long i = 0; i < n; i++) in.integer("x", i), in.integer("y", i);
+//     for (long long i = 1; i <= n; i++) in.integer("x", i), in.integer("y", i);
 //     in.end();
 //     return "n = " + std::to_string(n);  // the sizes that the valid line shows
 //   }
@@ -61,7 +61,8 @@ inline std::string plural(long long n, const std::string& unit) {
   return std::to_string(n) + " " + unit + (n == 1 ? "" : "s");
 }
 
-// Field NAME of record I, as the programs index them: x[2].
+// Field NAME of record I. Records count from 1, as the statements number their
+// icebergs, values and jumpers: x[3] is the third iceberg's x.
 inline std::string at(const char* name, long long i) { return std::string(name) + "[" + std::to_string(i) + "]"; }
 
 struct Stop {};  // nothing after this point can be checked
@@ -84,17 +85,18 @@ class Reader {
     }
   }
 
-  // The next value, NAME, or field NAME of record INDEX.
-  Value integer(const char* name, long long index = -1) {
+  // The next value, NAME, or field NAME of record INDEX (from 1; 0 for a value
+  // that belongs to no record).
+  Value integer(const char* name, long long index = 0) {
     const Token t = next();
     Value v{t.value, t.kind == NUMBER, t.line, t.col};
     if (strict && t.kind != END) canonical(t, name, index, v);
     if (t.kind == END) {
-      // Records 0 to INDEX - 1 are in the file, and part of INDEX when one of its fields is.
+      // Records 1 to INDEX - 1 are in the file, and part of INDEX when one of its fields is.
       std::string held;
-      if (index >= 0 && announced) {
+      if (index > 0 && announced) {
         const bool part = last_index == index;
-        held = index > 0 ? std::to_string(index) + (part ? " and part of another" : "") : part ? "part of one" : "none";
+        held = index > 1 ? std::to_string(index - 1) + (part ? " and part of another" : "") : part ? "part of one" : "none";
         held = " (" + announcement() + "; the file holds " + held + ")";
       }
       violation(v, "expected " + called(name, index) + ", found end of file" + held);
@@ -184,7 +186,7 @@ class Reader {
   size_t len = 0, pos = 0;
   long long line = 1, col = 1, violations = 0;
   const char* last_name = nullptr;
-  long long last_index = -1;
+  long long last_index = 0;
   bool announced = false;
   const char *count_name = nullptr, *unit_name = nullptr;
   long long count_value = 0;
@@ -280,7 +282,7 @@ class Reader {
       violation(v, "strict: " + called(name, index) + " is spelled " + shown(t) + ", not " + std::to_string(t.value));
   }
 
-  static std::string called(const char* name, long long index) { return index < 0 ? name : at(name, index); }
+  static std::string called(const char* name, long long index) { return index == 0 ? name : at(name, index); }
 
   std::string announcement() const {
     return std::string(count_name) + " = " + std::to_string(count_value) + " announces " +
