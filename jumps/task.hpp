@@ -37,7 +37,9 @@
 // contract=0 adds what lies outside the contract: steps of 0 at or below the
 // target, starts 2^31 or more below it, numbers after the last triple (after a
 // count of 0 or less too), tokens that end the input, files that end early,
-// and in reader a minus sign glued to the number before it.
+// and in reader a minus sign glued to the number before it, and in half its
+// inputs (by seed) a byte beside white space or the digits (0x08, 0x0E, '/'
+// or ':') glued to a number near the end, at an offset mod 64 that the seed sets.
 #pragma once
 
 #include <algorithm>
@@ -325,16 +327,47 @@ inline void put(Rng& rng, std::string& s, long long v, bool open, long long odds
   s += (v < 0 ? "-" : odd == 2 ? "+" : "") + digits;
 }
 
+// The bytes next to the classes a fast reader tells apart, each of which ends
+// the input when it follows a number: the two beside the white space from tab
+// to CR, and the two beside the digits.
+const char beside[] = {'\x08', '\x0e', '/', ':'};
+
+// Which inputs get a glued byte, and where: of each 32 seeds in a row from 1,
+// the first 16, each with byte (seed - 1) % 4 of beside at offset
+// 16 * ((seed - 1) / 4 % 4) from a multiple of 64 bytes. Behind 0 to 15
+// blanks, as the paths tests run them, those 16 meet every offset of a 64-byte
+// block with each of the four bytes; the other 16 end, one in four, at a token
+// that ends the input.
+inline bool glues(unsigned long long seed) { return (seed - 1) / 16 % 2 == 0; }
+inline char glued_byte(unsigned long long seed) { return beside[(seed - 1) % 4]; }
+inline size_t glued_offset(unsigned long long seed) { return 16 * ((seed - 1) / 4 % 4); }
+
+// Puts BYTE right after the number that ends S, at offset AT from a multiple of
+// 64 bytes: blanks before the number move it there, which changes nothing that
+// %d reads.
+inline void glue(std::string& s, char byte, size_t at) {
+  size_t from = s.size();
+  while (from > 0 && !kit::white(s[from - 1]) && s[from - 1] != '-' && s[from - 1] != '+') from--;
+  if (from > 0 && (s[from - 1] == '-' || s[from - 1] == '+')) from--;
+  s.insert(from, (at + 64 - s.size() % 64) % 64, ' ');
+  s += byte;
+}
+
 // Long starts (far targets) before short steps: what the fast reader's slots
 // must cut apart. Every jumper lands or misses by its exact start and step, and
 // the weights are wide, so a number read wrong almost surely changes the sum.
+// Outside the contract, in half the inputs (glues), one of the bytes beside
+// white space and digits is glued to the weight of the last jumper but one:
+// both it and the last land, with a weight other than 0, so that a reader
+// that takes the byte for white space or for a digit gets another sum.
 inline std::string reader(Rng& rng, const Params& p) {
   const bool open = !kit::in_contract(p);
   static const long long tens[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
   // One draw to a statement where two would be unsequenced: the same input from every compiler.
   const long long sign = rng.pick(0, 1) ? 1 : -1, target = sign * rng.pick(0, 2 * tens[rng.pick(0, 9)]);
   const long long count = jumpers(rng, p, 12000);
-  const long long stop = open && count > 0 && rng.one_in(4) ? rng.pick(0, count - 1) : -1;  // where it ends early
+  const long long glued = open && count >= 2 && glues(p.seed) ? count - 2 : -1;  // a byte after its weight
+  const long long stop = open && glued < 0 && count > 0 && rng.one_in(4) ? rng.pick(0, count - 1) : -1;  // where it ends early
   // One input in three has an unusual form in most of its numbers, the rest one now and then.
   const long long odds = rng.one_in(3) ? 3 : 40;
   std::string s;
@@ -342,15 +375,19 @@ inline std::string reader(Rng& rng, const Params& p) {
   put(count);
   put(target);
   for (long long j = 0; j < count; j++) {
+    const bool lands = j == glued || j == glued + 1;
     const long long step = rng.pick(0, 2) ? rng.pick(1, 100000) : rng.pick(1, 9);
     long long start = target - rng.pick(0, 20000) * step;
-    start += rng.pick(0, 1) ? 0 : rng.pick(1, step);
+    if (!lands) start += rng.pick(0, 1) ? 0 : rng.pick(1, step);
     if (start < I32MIN || start > I32MAX) start = target;
     put(start);
     put(rng.pick(0, 1) ? step : -step);
     if (j == stop) s += " " + rng.among(kit::bad_tokens());
     const long long kind = rng.pick(0, 9);
-    put(kind == 0 ? rng.pick(I32MIN, I32MAX) : kind == 1 ? (rng.pick(0, 1) ? I32MIN : I32MAX) : rng.pick(-99999, 99999));
+    long long weight = kind == 0 ? rng.pick(I32MIN, I32MAX) : kind == 1 ? (rng.pick(0, 1) ? I32MIN : I32MAX) : rng.pick(-99999, 99999);
+    if (lands && weight == 0) weight = 1;
+    put(weight);
+    if (j == glued) glue(s, glued_byte(p.seed), glued_offset(p.seed));
   }
   if (rng.pick(0, 1)) s += "\n";
   return s;
