@@ -375,7 +375,7 @@ inline std::string reader(Rng& rng, const Params& p) {
   put(count);
   put(target);
   for (long long j = 0; j < count; j++) {
-    const bool lands = j == glued || j == glued + 1;
+    const bool lands = glued >= 0 && (j == glued || j == glued + 1);
     const long long step = rng.pick(0, 2) ? rng.pick(1, 100000) : rng.pick(1, 9);
     long long start = target - rng.pick(0, 20000) * step;
     if (!lands) start += rng.pick(0, 1) ? 0 : rng.pick(1, step);
