@@ -514,7 +514,7 @@ inline Count glued(const Sample& s) {
   if (k / 16 % 2 == 1) return yes(!(after_digit && has("\x08\x0e/:", std::string(1, byte))));
   const long long count = s.at(0), target = s.at(1);
   std::vector<long long> rest;
-  kit::Numbers after(t.substr(at + 1));
+  kit::Numbers after(at < t.size() ? t.substr(at + 1) : "");
   for (long long v; rest.size() < 3 && after.next(v);) rest.push_back(v);
   const Jumper last = rest.size() == 3 ? Jumper{rest[0], rest[1], rest[2]} : Jumper{0, 0, 0};
   const std::vector<Jumper> js = jumpers(s);
