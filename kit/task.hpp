@@ -1,7 +1,8 @@
-// What the kit knows of a task: its generator, its naive solver, its contract
-// and the layout of its numbers. Each task folder describes itself in
-// NAME/task.hpp; its generator, naive solver and checker programs, the stress
-// tool and the tests all use that one description.
+// What the kit knows of a task: its generator and its table of shapes, its
+// naive solver, its contract and the layout of its numbers. Each task folder
+// describes itself in NAME/task.hpp; its generator and naive solver programs,
+// the stress tool and the tests all use that one description, and its checker
+// the part of it in NAME/answer.hpp.
 #pragma once
 
 #include <map>
