@@ -1,5 +1,6 @@
-// How a brivane answer is judged: one integer, the number of further shots. All that brivane_check knows of
-// the task, so that the packaged checker carries nothing else of it.
+// How a brivane answer is judged: one integer, the number of further shots. All
+// that brivane_check knows of the task, so that the packaged checker carries
+// nothing else of it.
 #pragma once
 
 #include "../kit/check.hpp"

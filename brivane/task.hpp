@@ -342,7 +342,9 @@ inline std::string shaped(kit::Rng& rng, const kit::Params& p, S shape) {
     return bench_input(shape, mib);
   }
   const bool buffer = shape == S::buffer;
-  if (buffer) shape = rng.among(std::vector<S>{S::random, S::ends, S::lengths, S::one_way, S::square, S::transposed, S::short_ship});
+  if (buffer)
+    shape = rng.among(
+        std::vector<S>{S::random, S::ends, S::lengths, S::one_way, S::square, S::transposed, S::short_ship});
   const long long cap = kit::cap(p, largest), size = p.has("n") ? p.num("n", 1, 1, largest) : side(rng, cap);
   Values v;
   if (shape == S::every) {

@@ -1,5 +1,6 @@
-// How a dibbles answer is judged: one integer, how many positions fit the budget. All that dibbles_check knows of
-// the task, so that the packaged checker carries nothing else of it.
+// How a dibbles answer is judged: one integer, how many positions fit the
+// budget. All that dibbles_check knows of the task, so that the packaged
+// checker carries nothing else of it.
 #pragma once
 
 #include "../kit/check.hpp"

@@ -1,5 +1,6 @@
-// How a icebergs answer is judged: a length, a real number within 1e-6, absolute or relative. All that icebergs_check knows of
-// the task, so that the packaged checker carries nothing else of it.
+// How an icebergs answer is judged: a length, a real number within 1e-6,
+// absolute or relative. All that icebergs_check knows of the task, so that the
+// packaged checker carries nothing else of it.
 #pragma once
 
 #include "../kit/check.hpp"

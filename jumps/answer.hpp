@@ -1,5 +1,6 @@
-// How a jumps answer is judged: one integer, the total weight of the jumpers that land. All that jumps_check knows of
-// the task, so that the packaged checker carries nothing else of it.
+// How a jumps answer is judged: one integer, the total weight of the jumpers
+// that land. All that jumps_check knows of the task, so that the packaged
+// checker carries nothing else of it.
 #pragma once
 
 #include "../kit/check.hpp"

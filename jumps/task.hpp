@@ -367,7 +367,8 @@ inline std::string reader(Rng& rng, const Params& p) {
   const long long sign = rng.pick(0, 1) ? 1 : -1, target = sign * rng.pick(0, 2 * tens[rng.pick(0, 9)]);
   const long long count = jumpers(rng, p, 12000);
   const long long glued = open && count >= 2 && glues(p.seed) ? count - 2 : -1;  // a byte after its weight
-  const long long stop = open && glued < 0 && count > 0 && rng.one_in(4) ? rng.pick(0, count - 1) : -1;  // where it ends early
+  // Where it ends early, at a token that ends the input.
+  const long long stop = open && glued < 0 && count > 0 && rng.one_in(4) ? rng.pick(0, count - 1) : -1;
   // One input in three has an unusual form in most of its numbers, the rest one now and then.
   const long long odds = rng.one_in(3) ? 3 : 40;
   std::string s;
@@ -384,7 +385,8 @@ inline std::string reader(Rng& rng, const Params& p) {
     put(rng.pick(0, 1) ? step : -step);
     if (j == stop) s += " " + rng.among(kit::bad_tokens());
     const long long kind = rng.pick(0, 9);
-    long long weight = kind == 0 ? rng.pick(I32MIN, I32MAX) : kind == 1 ? (rng.pick(0, 1) ? I32MIN : I32MAX) : rng.pick(-99999, 99999);
+    long long weight =
+        kind == 0 ? rng.pick(I32MIN, I32MAX) : kind == 1 ? (rng.pick(0, 1) ? I32MIN : I32MAX) : rng.pick(-99999, 99999);
     if (lands && weight == 0) weight = 1;
     put(weight);
     if (j == glued) glue(s, glued_byte(p.seed), glued_offset(p.seed));

@@ -56,7 +56,8 @@ inline int check_main(const Answer& t, int argc, char** argv) {
                 "more than one), 3 the checker failed (a file cannot be read, the answer is no number, a usage\n"
                 "error). ",
                 usage.c_str());
-    if (t.real) std::printf("Reals are accepted within %g, absolute or relative; --exact wants the answer's digits.\n", t.eps);
+    if (t.real)
+      std::printf("Reals are accepted within %g, absolute or relative; --exact wants the answer's digits.\n", t.eps);
     else std::printf("Integers are compared as integers between white space; --exact compares them as text.\n");
     return 0;
   }
