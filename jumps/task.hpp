@@ -39,7 +39,7 @@
 // count of 0 or less too), tokens that end the input, files that end early,
 // and in reader a minus sign glued to the number before it, and in half its
 // inputs (by seed) a byte beside white space or the digits (0x08, 0x0E, '/'
-// or ':') glued to a number near the end, at an offset mod 64 that the seed sets.
+// or ':') glued to a number near the end, at an offset mod 64 that its seed sets.
 #pragma once
 
 #include <algorithm>

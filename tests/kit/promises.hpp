@@ -496,8 +496,8 @@ inline Count reader_spellings(const Sample& s) {
 }
 
 // In the first 16 of each 32 seeds from 1: the first byte that is no white
-// space, digit or sign is the seed's own of 0x08, 0x0E, '/' and ':' (by seed
-// - 1 mod 4), right after a digit, at the seed's offset mod 64 (16 times
+// space, digit or sign is its seed's own of 0x08, 0x0E, '/' and ':' (by seed
+// - 1 mod 4), right after a digit, at its seed's offset mod 64 (16 times
 // (seed - 1) / 4 mod 4); the numbers before it end with the weight of the last
 // jumper but one, which lands, and after it comes the last, which lands too,
 // both of weights other than 0. Elsewhere no such byte follows a digit.
