@@ -1,6 +1,6 @@
 // brivane_check [--exact] INPUT OUTPUT ANSWER: a brivane answer against the
 // jury's, compared as integers, in testlib's convention.
-#include "task.hpp"
-#include "../kit/mains.hpp"
+#include "../kit/check_main.hpp"
+#include "answer.hpp"
 
-int main(int argc, char** argv) { return kit::check_main(brivane_kit::task(), argc, argv); }
+int main(int argc, char** argv) { return kit::check_main(brivane_kit::answer(), argc, argv); }

@@ -48,6 +48,7 @@
 #include <vector>
 
 #include "../kit/task.hpp"
+#include "answer.hpp"
 #include "../kit/tokens.hpp"
 
 namespace brivane_kit {
@@ -234,13 +235,16 @@ inline void board(kit::Rng& rng, long long size, Values& v) {
   if (rng.pick(0, 1)) std::swap(v.rows, v.cols);
 }
 
-inline Values drawn(kit::Rng& rng, const std::string& shape, long long size) {
+// The shapes, one for each row of the table.
+enum class S { every, random, ends, lengths, one_way, square, transposed, short_ship, buffer, padded, trailing };
+
+inline Values drawn(kit::Rng& rng, S shape, long long size) {
   Values v{};
-  if (shape == "random") {
+  if (shape == S::random) {
     board(rng, size, v);
     v.hit_row = rng.pick(1, v.rows), v.hit_col = rng.pick(1, v.cols);
     v.length = rng.pick(1, std::max(v.rows, v.cols));
-  } else if (shape == "ends") {
+  } else if (shape == S::ends) {
     board(rng, size, v);
     v.hit_row = spot(rng, v.rows), v.hit_col = spot(rng, v.cols);
     if (rng.pick(0, 1))  // at least one of the two at an end
@@ -248,13 +252,13 @@ inline Values drawn(kit::Rng& rng, const std::string& shape, long long size) {
     else
       v.hit_col = rng.pick(0, 1) ? 1 : v.cols;
     v.length = length(rng, v.rows, v.cols);
-  } else if (shape == "lengths") {
+  } else if (shape == S::lengths) {
     board(rng, size, v);
     v.hit_row = spot(rng, v.rows), v.hit_col = spot(rng, v.cols);
     const long long at[] = {1, 2, v.rows - 1, v.rows, v.rows + 1, v.cols - 1, v.cols, v.cols + 1};
     do v.length = at[rng.pick(0, 7)];
     while (v.length < 1 || v.length > std::max(v.rows, v.cols));
-  } else if (shape == "one_way") {
+  } else if (shape == S::one_way) {
     // A length beyond the shorter side needs two different sides.
     size = std::max(size, 2LL);
     v.rows = size, v.cols = rng.pick(1, size - 1);
@@ -262,11 +266,11 @@ inline Values drawn(kit::Rng& rng, const std::string& shape, long long size) {
     v.hit_row = spot(rng, v.rows), v.hit_col = spot(rng, v.cols);
     const long long shorter = std::min(v.rows, v.cols);
     v.length = rng.pick(0, 2) ? shorter + 1 + rng.pick(0, std::min(size - shorter - 1, 2LL)) : rng.pick(shorter + 1, size);
-  } else if (shape == "square") {
+  } else if (shape == S::square) {
     v.rows = v.cols = size;
     v.hit_row = spot(rng, size), v.hit_col = spot(rng, size);
     v.length = length(rng, size, size);
-  } else if (shape == "transposed") {
+  } else if (shape == S::transposed) {
     size = std::max(size, 2LL);
     v.rows = size, v.cols = rng.pick(1, size - 1);
     v.hit_row = spot(rng, v.rows), v.hit_col = spot(rng, v.cols);
@@ -310,12 +314,12 @@ inline kit::Input spelled(kit::Rng& rng, const kit::Params& p, const Values& v) 
 
 // The bench's inputs, as they were: the values of the largest result, behind
 // or before MIB MiB.
-inline std::string bench_input(const std::string& shape, long long mib) {
+inline std::string bench_input(S shape, long long mib) {
   const long long bytes = mib << 20;
   const char* const values[] = {"2147483647", "2147483647", "2", "3", "2147483646"};
   std::string chunk(1 << 16, ' '), s;
   for (size_t i = 0; i < chunk.size(); i++) chunk[i] = " \n\t\r"[i % 4];
-  if (shape == "padded") {
+  if (shape == S::padded) {
     for (int v = 0; v < 5; v++) {
       for (long long b = 0; b < bytes / 5; b += (long long)chunk.size()) s += chunk;
       if (v == 4) s += std::string(1000000, '0');
@@ -328,22 +332,22 @@ inline std::string bench_input(const std::string& shape, long long mib) {
   return s;
 }
 
-const kit::Task& task();
-
-inline std::string gen(kit::Rng& rng, const kit::Params& p) {
+// One input of SHAPE, which is drawn before anything else.
+inline std::string shaped(kit::Rng& rng, const kit::Params& p, S shape) {
   const bool contract = kit::in_contract(p);
   const long long mib = p.num("mib", 64, 1, 1024);
-  std::string shape = kit::shape(rng, p, task());
-  if (shape == "padded" || shape == "trailing") {
-    if (shape == "trailing" && contract)
+  if (shape == S::padded || shape == S::trailing) {
+    if (shape == S::trailing && contract)
       throw kit::Usage("shape=trailing holds numbers past the fifth, outside the contract: give contract=0 too");
     return bench_input(shape, mib);
   }
-  const bool buffer = shape == "buffer";
-  if (buffer) shape = rng.among(std::vector<std::string>{"random", "ends", "lengths", "one_way", "square", "transposed", "short"});
+  const bool buffer = shape == S::buffer;
+  if (buffer)
+    shape = rng.among(
+        std::vector<S>{S::random, S::ends, S::lengths, S::one_way, S::square, S::transposed, S::short_ship});
   const long long cap = kit::cap(p, largest), size = p.has("n") ? p.num("n", 1, 1, largest) : side(rng, cap);
   Values v;
-  if (shape == "every") {
+  if (shape == S::every) {
     unsigned long long count;
     enumerated(std::min(cap, 7LL), ~0ULL, count);
     v = enumerated(std::min(cap, 7LL), p.seed % count, count);
@@ -362,34 +366,48 @@ inline std::string gen(kit::Rng& rng, const kit::Params& p) {
   return in.text();
 }
 
+template <S shape>
+std::string shaped_as(kit::Rng& rng, const kit::Params& p) {
+  return shaped(rng, p, shape);
+}
+
+const kit::Task& task();
+
+inline std::string gen(kit::Rng& rng, const kit::Params& p) { return kit::made(rng, p, task()); }
+
 inline const kit::Task& task() {
-  static const kit::Task t = {
-      "brivane",
-      "rows cols hit_row hit_col ship_length",
-      {{"every", "input number seed % count of every input on boards up to min(max, 7) square (4676 at 7)", true},
-       {"random", "any board, hit cell and length that fits", true},
-       {"ends", "the hit cell at an end of its row or its column, or in a corner", true},
-       {"lengths", "a length of 1 or 2, equal to a side, or one less or one more", true},
-       {"one_way", "a length beyond the shorter side: it fits along one line only", true},
-       {"square", "rows = cols", true},
-       {"transposed", "more rows than columns: the board seen transposed", true},
-       {"short", "a ship of at most 10 cells on a board of any size, within the naive solver's reach", true},
-       {"buffer", "an input of the shapes above with one token astride the reader's 64 KiB buffer end", false},
-       {"padded", "the bench's: the five values behind mib MiB of white space, the last behind 10^6 zeros", false},
-       {"trailing", "the bench's: the five values, then mib MiB of numbers never read (contract=0 only)", false}},
-      {{"mib", "the MiB of white space or numbers in shapes padded and trailing (default 64)"}},
-      {3, 7, 40, largest},
-      // Five numbers and no records: what follows the fifth is never read.
-      5,
-      -1,
-      0,
-      false,
-      gen,
-      solve,
-      valid,
-      1};  // s. Every solution accepted, the game search too, takes 0.01 s of CPU or less on the
-           // package's boards, so the limit is a judge's least, a second. A walk over the positions
-           // (wrong_quadratic) does not end within 30 s on a board of 10^9.
+  static const kit::Task t = [] {
+    kit::Task t;
+    static_cast<kit::Answer&>(t) = answer();
+    t.summary = "rows cols hit_row hit_col ship_length";
+    t.shapes = {
+        {"every", "input number seed % count of every input on boards up to min(max, 7) square (4676 at 7)", true,
+         shaped_as<S::every>},
+        {"random", "any board, hit cell and length that fits", true, shaped_as<S::random>},
+        {"ends", "the hit cell at an end of its row or its column, or in a corner", true, shaped_as<S::ends>},
+        {"lengths", "a length of 1 or 2, equal to a side, or one less or one more", true, shaped_as<S::lengths>},
+        {"one_way", "a length beyond the shorter side: it fits along one line only", true, shaped_as<S::one_way>},
+        {"square", "rows = cols", true, shaped_as<S::square>},
+        {"transposed", "more rows than columns: the board seen transposed", true, shaped_as<S::transposed>},
+        {"short", "a ship of at most 10 cells on a board of any size, within the naive solver's reach", true,
+         shaped_as<S::short_ship>},
+        {"buffer", "an input of the shapes above with one token astride the reader's 64 KiB buffer end", false,
+         shaped_as<S::buffer>},
+        {"padded", "the bench's: the five values behind mib MiB of white space, the last behind 10^6 zeros", false,
+         shaped_as<S::padded>},
+        {"trailing", "the bench's: the five values, then mib MiB of numbers never read (contract=0 only)", false,
+         shaped_as<S::trailing>}};
+    t.keys = {{"mib", "the MiB of white space or numbers in shapes padded and trailing (default 64)"}};
+    t.sizes = {3, 7, 40, largest};
+    // Five numbers and no records: what follows the fifth is never read.
+    t.head = 5, t.count_at = -1, t.per_record = 0;
+    t.gen = gen, t.solve = solve, t.valid = valid;
+    // Every solution accepted, the game search too, takes 0.01 s of CPU or less on the
+    // package's boards, so the limit is a judge's least, a second. A walk over the positions
+    // (wrong_quadratic) does not end within 30 s on a board of 10^9.
+    t.time_limit = 1;
+    return t;
+  }();
   return t;
 }
 

@@ -37,6 +37,7 @@
 #include <vector>
 
 #include "../kit/task.hpp"
+#include "answer.hpp"
 
 namespace dibbles_kit {
 
@@ -115,25 +116,28 @@ inline long long value(kit::Rng& rng, Kind kind) {
 
 inline Kind any_kind(kit::Rng& rng) { return (Kind)rng.pick(0, 3); }
 
+// The shapes, one for each row of the table.
+enum class S { ties, small, ends, random, chain, decreasing, equal, ruler, cliffs, empty, buffer };
+
 // The values of a row of N in SHAPE; ORDER (drawn, up, down, equal, or empty:
 // any) for the shapes of one kind of value.
-inline Row row(kit::Rng& rng, const std::string& shape, const std::string& order, int n) {
+inline Row row(kit::Rng& rng, S shape, const std::string& order, int n) {
   Row a((size_t)n);
   if (n == 0) return a;
-  if (shape == "chain" || shape == "equal") {
+  if (shape == S::chain || shape == S::equal) {
     const Kind kind = any_kind(rng);
     for (long long& v : a) v = value(rng, kind);
-    if (shape == "equal") std::fill(a.begin(), a.end(), a[0]);
+    if (shape == S::equal) std::fill(a.begin(), a.end(), a[0]);
     std::sort(a.begin(), a.end());
-  } else if (shape == "decreasing") {
+  } else if (shape == S::decreasing) {
     // n - 1 steps of STEP from TOP down, all within 32 bits
     const long long span = 4294967295LL, step = n == 1 || rng.one_in(3) ? 1 : rng.pick(1, span / (n - 1));
     const long long top = rng.one_in(4) ? INT_MAX : rng.pick(INT_MIN + step * (n - 1), INT_MAX);
     for (int i = 0; i < n; i++) a[(size_t)i] = top - step * i;
-  } else if (shape == "cliffs") {
+  } else if (shape == S::cliffs) {
     static const std::vector<long long> ends = {INT_MIN, INT_MIN + 1, INT_MAX - 1, INT_MAX};
     for (long long& v : a) v = rng.among(ends);
-  } else if (shape == "ruler") {
+  } else if (shape == S::ruler) {
     // position i (from 1) holds base - step * (trailing zeros of i): the
     // smallest value sits at the largest power of two, halfway; below 2010
     // there are at most 10 trailing zeros, so ten steps must fit under base
@@ -147,7 +151,7 @@ inline Row row(kit::Rng& rng, const std::string& shape, const std::string& order
     }
     if (rng.pick(0, 1)) std::reverse(a.begin(), a.end());
   } else {
-    const Kind kind = shape == "ties" ? TIES : shape == "small" ? SMALL : shape == "ends" ? ENDS : RANDOM;
+    const Kind kind = shape == S::ties ? TIES : shape == S::small ? SMALL : shape == S::ends ? ENDS : RANDOM;
     for (long long& v : a) v = value(rng, kind);
     static const std::vector<std::string> orders = {"drawn", "up", "down", "equal", "drawn"};
     const std::string o = order.empty() ? rng.among(orders) : order;
@@ -158,25 +162,23 @@ inline Row row(kit::Rng& rng, const std::string& shape, const std::string& order
   return a;
 }
 
-const kit::Task& task();
-
-inline std::string gen(kit::Rng& rng, const kit::Params& p) {
-  const std::string shape = kit::shape(rng, p, task());
+// One input of SHAPE, which is drawn before anything else.
+inline std::string shaped(kit::Rng& rng, const kit::Params& p, S shape) {
   const kit::Form form = kit::form(p);
   const bool contract = kit::in_contract(p);
   const std::string budget = p.word("budget", rng.one_in(6) ? "any" : "near", {"near", "any"});
   const std::string order = p.word("order", "", {"drawn", "up", "down", "equal"});
-  if (!order.empty() && shape != "ties" && shape != "small" && shape != "ends" && shape != "random")
+  if (!order.empty() && shape != S::ties && shape != S::small && shape != S::ends && shape != S::random)
     throw kit::Usage("order= is for the shapes ties, small, ends and random");
   const long long cap = kit::cap(p, most);
   long long n;
   if (p.has("n")) n = p.num("n", 0, INT_MIN, most);
-  else if (shape == "empty") n = rng.pick(-3, 0);
-  else if (shape == "cliffs") n = cap;
-  else if (shape == "buffer") n = rng.size(std::min(cap, 12LL));
+  else if (shape == S::empty) n = rng.pick(-3, 0);
+  else if (shape == S::cliffs) n = cap;
+  else if (shape == S::buffer) n = rng.size(std::min(cap, 12LL));
   else n = rng.one_in(4) ? cap : rng.size(cap);
-  if (shape == "empty" && n > 0) throw kit::Usage("shape=empty wants n of 0 or less");
-  const Row a = row(rng, shape == "buffer" ? "random" : shape, order, (int)std::max(n, 0LL));
+  if (shape == S::empty && n > 0) throw kit::Usage("shape=empty wants n of 0 or less");
+  const Row a = row(rng, shape == S::buffer ? S::random : shape, order, (int)std::max(n, 0LL));
   long long k;
   if (budget == "any" || a.empty()) {
     k = value(rng, ENDS);
@@ -194,9 +196,18 @@ inline std::string gen(kit::Rng& rng, const kit::Params& p) {
     kit::cut(rng, in, 8);
     kit::spoil(rng, in, 5);
   }
-  if (shape == "buffer") kit::astride(rng, in);
+  if (shape == S::buffer) kit::astride(rng, in);
   return in.text();
 }
+
+template <S shape>
+std::string shaped_as(kit::Rng& rng, const kit::Params& p) {
+  return shaped(rng, p, shape);
+}
+
+const kit::Task& task();
+
+inline std::string gen(kit::Rng& rng, const kit::Params& p) { return kit::made(rng, p, task()); }
 
 
 // The program's reading: n and k, then n values, a missing one 0; n of 0 or
@@ -228,31 +239,34 @@ inline bool valid(const std::string& input) {
 }
 
 inline const kit::Task& task() {
-  static const kit::Task t = {
-      "dibbles",
-      "n and the budget k, then the n values of the row",
-      {{"ties", "values from -3 to 3 in an order (key order=)", true},
-       {"small", "values from 0 to 20, likewise", true},
-       {"ends", "values at the 32-bit ends or anywhere in 32 bits, likewise", true},
-       {"random", "values from -10^9 to 10^9, likewise", true},
-       {"chain", "a non-decreasing row with runs of ties", true},
-       {"decreasing", "a strictly decreasing row: the longest split loops", true},
-       {"equal", "one value throughout", true},
-       {"ruler", "9 8 9 7 9 8 9 6 ..., scaled and shifted: a balanced decomposition", true},
-       {"cliffs", "n = max values at the 32-bit ends or next to them: the largest costs", true},
-       {"empty", "n of 0 or less, and no row", true},
-       {"buffer", "a row of up to 12 values with one token astride the 64 KiB buffer end", false}},
-      {{"budget", "near: a least cost, or one more or less (drawn 5 times in 6); any: any 32-bit value"},
-       {"order", "for ties, small, ends and random: drawn (as drawn), up, down or equal; one of them drawn"}},
-      {8, 12, 40, 300, most},
-      2, 0, 1,
-      false,
-      gen,
-      solve,
-      valid,
-      1};  // s. At 2009 values, built -O2 -static, in CPU time: ours 0.14 s (the first touch of its
-           // tables), the slowest of the solutions accepted; times a judge's multiplier of 5, 0.7 s,
-           // rounded up to a whole second. The full split loop (wrong_full_split) needs 7.7 s.
+  static const kit::Task t = [] {
+    kit::Task t;
+    static_cast<kit::Answer&>(t) = answer();
+    t.summary = "n and the budget k, then the n values of the row";
+    t.shapes = {
+        {"ties", "values from -3 to 3 in an order (key order=)", true, shaped_as<S::ties>},
+        {"small", "values from 0 to 20, likewise", true, shaped_as<S::small>},
+        {"ends", "values at the 32-bit ends or anywhere in 32 bits, likewise", true, shaped_as<S::ends>},
+        {"random", "values from -10^9 to 10^9, likewise", true, shaped_as<S::random>},
+        {"chain", "a non-decreasing row with runs of ties", true, shaped_as<S::chain>},
+        {"decreasing", "a strictly decreasing row: the longest split loops", true, shaped_as<S::decreasing>},
+        {"equal", "one value throughout", true, shaped_as<S::equal>},
+        {"ruler", "9 8 9 7 9 8 9 6 ..., scaled and shifted: a balanced decomposition", true, shaped_as<S::ruler>},
+        {"cliffs", "n = max values at the 32-bit ends or next to them: the largest costs", true, shaped_as<S::cliffs>},
+        {"empty", "n of 0 or less, and no row", true, shaped_as<S::empty>},
+        {"buffer", "a row of up to 12 values with one token astride the 64 KiB buffer end", false,
+         shaped_as<S::buffer>}};
+    t.keys = {{"budget", "near: a least cost, or one more or less (drawn 5 times in 6); any: any 32-bit value"},
+              {"order", "for ties, small, ends and random: drawn (as drawn), up, down or equal; one of them drawn"}};
+    t.sizes = {8, 12, 40, 300, most};
+    t.head = 2, t.count_at = 0, t.per_record = 1;
+    t.gen = gen, t.solve = solve, t.valid = valid;
+    // At 2009 values, built -O2 -static, in CPU time: ours 0.14 s (the first touch of its
+    // tables), the slowest of the solutions accepted; times a judge's multiplier of 5, 0.7 s,
+    // rounded up to a whole second. The full split loop (wrong_full_split) needs 7.7 s.
+    t.time_limit = 1;
+    return t;
+  }();
   return t;
 }
 

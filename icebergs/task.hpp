@@ -43,6 +43,7 @@
 #include <vector>
 
 #include "../kit/task.hpp"
+#include "answer.hpp"
 
 namespace icebergs_kit {
 
@@ -218,13 +219,17 @@ inline long long edge(kit::Rng& rng) {
   return rng.among(e);
 }
 
+// The shapes of rows, one for each row of the table but reader, which has
+// its own generator.
+enum class S { few, runs, near, any, edges, widest, halfway, neighbours, falling, rising, sawtooth, buffer, bench };
+
 // Heights for the largest shapes: falling, rising or in teeth, in steps that
 // keep the whole row within 2^31 - 1, so that no height needs moving.
-inline std::vector<long long> heights(kit::Rng& rng, const std::string& shape, long long n) {
+inline std::vector<long long> heights(kit::Rng& rng, S shape, long long n) {
   const long long step = rng.pick(1, std::max(1LL, std::min(1000000LL, hi32 / n))), top = rng.pick(lo32, hi32 - step * n);
   std::vector<long long> y((size_t)n);
-  if (shape != "sawtooth") {
-    for (long long i = 0; i < n; i++) y[(size_t)i] = shape == "rising" ? top + i * step : top + (n - 1 - i) * step;
+  if (shape != S::sawtooth) {
+    for (long long i = 0; i < n; i++) y[(size_t)i] = shape == S::rising ? top + i * step : top + (n - 1 - i) * step;
     return y;
   }
   // Teeth of some length: rising ones pop within the tooth and their peak stays,
@@ -239,33 +244,33 @@ inline std::vector<long long> heights(kit::Rng& rng, const std::string& shape, l
 }
 
 // One input's icebergs, by shape.
-inline Row row(kit::Rng& rng, const kit::Params& p, const std::string& shape, bool contract) {
-  const long long size = p.has("n") ? p.num("n", 1, 1, limit) : shape == "widest" ? kit::cap(p, limit) : rng.size(kit::cap(p, limit));
+inline Row row(kit::Rng& rng, const kit::Params& p, S shape, bool contract) {
+  const long long size = p.has("n") ? p.num("n", 1, 1, limit) : shape == S::widest ? kit::cap(p, limit) : rng.size(kit::cap(p, limit));
   const long long span =
       p.has("span") ? p.num("span", 10, 1, 1LL << 31) : rng.pick(0, 2) == 0 ? 10 : rng.pick(0, 1) ? 1000000000 : 1LL << 31;
   // The benchmark's spread is the far-apart one whole, and nothing else.
-  const bool bench = shape == "bench";
+  const bool bench = shape == S::bench;
   Fit fx{contract || (!bench && rng.pick(0, 1))}, fy{fx.on};
-  if (shape == "halfway") return halfway(rng, span == 10 ? 1000000000 : span, fx.on);
-  if (shape == "neighbours") return neighbours(rng);
+  if (shape == S::halfway) return halfway(rng, span == 10 ? 1000000000 : span, fx.on);
+  if (shape == S::neighbours) return neighbours(rng);
   Row r{size, {}, {}};
   if (!contract && !bench && rng.one_in(16)) r.n = rng.pick(-3, 0);  // then come icebergs that are not read
   const long long count = r.n > 0 ? r.n : 3;
   // widest: a span of 2^31 - 1 from a low end at or below 0, so that every
   // difference fits; each coordinate at an end of it or one inside.
-  const long long low = shape == "widest" ? rng.among(std::vector<long long>{lo32, lo32 + 1, -(1LL << 30), -1, 0}) : 0;
+  const long long low = shape == S::widest ? rng.among(std::vector<long long>{lo32, lo32 + 1, -(1LL << 30), -1, 0}) : 0;
   auto coord = [&]() {
-    if (shape == "widest") {
+    if (shape == S::widest) {
       const bool high = rng.pick(0, 1);
       const long long inside = rng.pick(0, 2) ? 0 : 1;  // next to the end, one time in three
       return high ? low + hi32 - inside : low + inside;
     }
-    if (shape == "edges" || rng.one_in(7)) return edge(rng);
+    if (shape == S::edges || rng.one_in(7)) return edge(rng);
     return std::min(rng.pick(-span, span), hi32);
   };
   std::vector<long long> y;
-  if (shape == "falling" || shape == "rising" || shape == "sawtooth") y = heights(rng, shape, count);
-  const int kind = shape == "few" ? 0 : shape == "runs" ? 1 : shape == "near" ? 2 : 3;
+  if (shape == S::falling || shape == S::rising || shape == S::sawtooth) y = heights(rng, shape, count);
+  const int kind = shape == S::few ? 0 : shape == S::runs ? 1 : shape == S::near ? 2 : 3;
   long long h = coord(), dir = rng.pick(-1, 1);
   for (long long i = 0; i < count; i++) {
     r.x.push_back(fx(bench ? rng.pick(lo32, hi32) : coord()));
@@ -332,61 +337,78 @@ inline kit::Input reader(kit::Rng& rng, const kit::Params& p, bool contract) {
   return in;
 }
 
-inline std::string gen(kit::Rng& rng, const kit::Params& p);
-inline std::string solve(const std::string& input);
-inline bool valid(const std::string& input);
-
-inline const kit::Task& task() {
-  static const kit::Task t = {
-      "icebergs",
-      "n, then x and y of each of the n icebergs",
-      {{"few", "heights from a few values (0 to 3): equal heights block or let through", true},
-       {"runs", "heights in monotone runs, steps of 0 to 3", true},
-       {"near", "heights mostly from -2 to 2, now and then any", true},
-       {"any", "heights from anywhere", true},
-       {"edges", "every coordinate at the 32-bit ends or at 0 and -1, or as near as the earlier ones leave room", true},
-       {"widest", "n = max icebergs at the ends of a span of 2^31 - 1 or next to them: the longest jumps", true},
-       {"halfway", "two icebergs whose distance, rounded to 64 bits, lies halfway between two doubles", true},
-       {"neighbours", "three icebergs with two jumps of neighbouring doubles, which sums of squares cannot order", true},
-       {"falling", "heights strictly falling: the stack at its deepest", true},
-       {"rising", "heights strictly rising: each iceberg pops the one before", true},
-       {"sawtooth", "heights in rising or falling teeth", true},
-       {"reader", "max/2 to max (6000) icebergs along a line in every spelling, for a reader against another", false},
-       {"buffer", "a row with one token astride the 64 KiB buffer end", false},
-       {"bench", "coordinates uniform over the 32-bit range (the benchmark's input)", false}},
-      {{"span", "the coordinates' span: 10, 1000000000 or 2147483648 are drawn when not given"}},
-      {3, 8, 30, 300, 5000, limit},
-      1,
-      0,
-      2,
-      true,
-      gen,
-      solve,
-      valid,
-      1};  // s. At 131072 icebergs, built -O2 -static, in CPU time: ours 0.01 s, the slowest right
-           // solution (right_bottleneck) 0.05 s; times a judge's multiplier of 5, 0.25 s, rounded
-           // up to a whole second. A quadratic pass (wrong_quadratic) needs 5.7 s there.
-  return t;
-}
-
-inline std::string gen(kit::Rng& rng, const kit::Params& p) {
+// One input of a shape of rows: the row drawn, spelled by the form, and
+// outside the contract spoiled now and then.
+inline std::string rows(kit::Rng& rng, const kit::Params& p, S shape) {
   const bool contract = kit::in_contract(p);
   const kit::Form form = kit::form(p);
-  const std::string shape = kit::shape(rng, p, task());
-  if (shape == "reader") return reader(rng, p, contract).text();
   const Row r = row(rng, p, shape, contract);
   kit::Writer w(rng, form);
   w.num(r.n);
   for (size_t i = 0; i < r.x.size(); i++) w.line().num(r.x[i]).num(r.y[i]);
   kit::Input in = w.done();
-  if (!contract && shape != "bench") {
+  if (!contract && shape != S::bench) {
     kit::cut(rng, in, 8);
     kit::spoil(rng, in, 6);
     // Near the end of the input a fast reader leaves its tokens to an exact one.
     if (in.size() > 0 && rng.one_in(12)) in.token.back() = rng.among(kit::bad_tokens());
   }
-  if (shape == "buffer") kit::astride(rng, in);
+  if (shape == S::buffer) kit::astride(rng, in);
   return in.text();
+}
+
+template <S shape>
+std::string rows_of(kit::Rng& rng, const kit::Params& p) {
+  return rows(rng, p, shape);
+}
+
+inline std::string along(kit::Rng& rng, const kit::Params& p) { return reader(rng, p, kit::in_contract(p)).text(); }
+
+inline std::string gen(kit::Rng& rng, const kit::Params& p);
+inline std::string solve(const std::string& input);
+inline bool valid(const std::string& input);
+
+inline const kit::Task& task() {
+  static const kit::Task t = [] {
+    kit::Task t;
+    static_cast<kit::Answer&>(t) = answer();
+    t.summary = "n, then x and y of each of the n icebergs";
+    t.shapes = {
+        {"few", "heights from a few values (0 to 3): equal heights block or let through", true, rows_of<S::few>},
+        {"runs", "heights in monotone runs, steps of 0 to 3", true, rows_of<S::runs>},
+        {"near", "heights mostly from -2 to 2, now and then any", true, rows_of<S::near>},
+        {"any", "heights from anywhere", true, rows_of<S::any>},
+        {"edges", "every coordinate at the 32-bit ends or at 0 and -1, or as near as the earlier ones leave room", true,
+         rows_of<S::edges>},
+        {"widest", "n = max icebergs at the ends of a span of 2^31 - 1 or next to them: the longest jumps", true,
+         rows_of<S::widest>},
+        {"halfway", "two icebergs whose distance, rounded to 64 bits, lies halfway between two doubles", true,
+         rows_of<S::halfway>},
+        {"neighbours", "three icebergs with two jumps of neighbouring doubles, which sums of squares cannot order", true,
+         rows_of<S::neighbours>},
+        {"falling", "heights strictly falling: the stack at its deepest", true, rows_of<S::falling>},
+        {"rising", "heights strictly rising: each iceberg pops the one before", true, rows_of<S::rising>},
+        {"sawtooth", "heights in rising or falling teeth", true, rows_of<S::sawtooth>},
+        {"reader", "max/2 to max (6000) icebergs along a line in every spelling, for a reader against another", false,
+         along},
+        {"buffer", "a row with one token astride the 64 KiB buffer end", false, rows_of<S::buffer>},
+        {"bench", "coordinates uniform over the 32-bit range (the benchmark's input)", false, rows_of<S::bench>}};
+    t.keys = {{"span", "the coordinates' span: 10, 1000000000 or 2147483648 are drawn when not given"}};
+    t.sizes = {3, 8, 30, 300, 5000, limit};
+    t.head = 1, t.count_at = 0, t.per_record = 2;
+    t.gen = gen, t.solve = solve, t.valid = valid;
+    // At 131072 icebergs, built -O2 -static, in CPU time: ours 0.01 s, the slowest right
+    // solution (right_bottleneck) 0.05 s; times a judge's multiplier of 5, 0.25 s, rounded
+    // up to a whole second. A quadratic pass (wrong_quadratic) needs 5.7 s there.
+    t.time_limit = 1;
+    return t;
+  }();
+  return t;
+}
+
+inline std::string gen(kit::Rng& rng, const kit::Params& p) {
+  kit::in_contract(p), kit::form(p);  // a bad contract= or form= is an error in every shape
+  return kit::made(rng, p, task());
 }
 
 // Every jump t < i, allowed when every iceberg between is lower than t and not

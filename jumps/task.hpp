@@ -37,7 +37,9 @@
 // contract=0 adds what lies outside the contract: steps of 0 at or below the
 // target, starts 2^31 or more below it, numbers after the last triple (after a
 // count of 0 or less too), tokens that end the input, files that end early,
-// and in reader a minus sign glued to the number before it.
+// and in reader a minus sign glued to the number before it, and in half its
+// inputs (by seed) a byte beside white space or the digits (0x08, 0x0E, '/'
+// or ':') glued to a number near the end, at an offset mod 64 that its seed sets.
 #pragma once
 
 #include <algorithm>
@@ -47,6 +49,7 @@
 #include <vector>
 
 #include "../kit/task.hpp"
+#include "answer.hpp"
 
 namespace jumps_kit {
 
@@ -135,7 +138,9 @@ inline long long jumpers(Rng& rng, const Params& p, long long near = 0) {
   return rng.pick(std::max(1LL, cap * 2 / 3), cap);
 }
 
-inline std::string small(Rng& rng, const Params& p, bool open, bool across) {
+// small and buffer: small jumpers, the second with a number across 64 KiB.
+inline std::string scattered(Rng& rng, const Params& p, bool across) {
+  const bool open = !kit::in_contract(p);
   const long long target = rng.pick(-30, 30);
   const long long count = !p.has("n") && rng.one_in(10) ? rng.pick(-3, 0) : jumpers(rng, p);
   Out out(rng, kit::form(p), open, count, across);
@@ -157,7 +162,8 @@ inline std::string small(Rng& rng, const Params& p, bool open, bool across) {
   return out.done();
 }
 
-inline std::string far(Rng& rng, const Params& p, bool open) {
+inline std::string far(Rng& rng, const Params& p) {
+  const bool open = !kit::in_contract(p);
   long long target;
   switch (rng.pick(0, 5)) {
     case 0: target = I32MAX - rng.pick(0, 2); break;
@@ -206,7 +212,8 @@ inline std::string far(Rng& rng, const Params& p, bool open) {
   return out.done();
 }
 
-inline std::string wide(Rng& rng, const Params& p, bool open) {
+inline std::string wide(Rng& rng, const Params& p) {
+  const bool open = !kit::in_contract(p);
   const long long target = rng.pick(0, 3) ? rng.pick(I32MIN, I32MAX) : rng.among(std::vector<long long>{I32MIN, I32MAX, 0, -1});
   const long long widest = std::min(target - I32MIN, WIDEST);
   const long long count = jumpers(rng, p);
@@ -240,7 +247,8 @@ inline std::string wide(Rng& rng, const Params& p, bool open) {
 // Single-digit numbers, mostly one byte of white space after each and now and
 // then two: near the most numbers a 64-byte block can hold, and not always the
 // same count, so that the fast reader's queue fills to every level.
-inline std::string dense(Rng& rng, const Params& p, bool open) {
+inline std::string dense(Rng& rng, const Params& p) {
+  const bool open = !kit::in_contract(p);
   const long long target = rng.pick(0, 9), count = jumpers(rng, p, 30000);
   const long long stop = open && count > 0 && rng.one_in(4) ? rng.pick(0, count - 1) : -1;  // where it ends early
   std::string s = std::to_string(count) + " " + std::to_string(target);
@@ -263,7 +271,8 @@ inline std::string dense(Rng& rng, const Params& p, bool open) {
 // landing, so that a total kept in a double (exact to 2^53) rounds once more
 // than 2^22 of them land. Short starts and steps keep the text near 16 bytes
 // a jumper.
-inline std::string heavy(Rng& rng, const Params& p, bool open) {
+inline std::string heavy(Rng& rng, const Params& p) {
+  const bool open = !kit::in_contract(p);
   const long long target = rng.pick(0, 3) ? rng.pick(-9, 9) : rng.among(std::vector<long long>{I32MIN, I32MAX});
   const long long count = p.has("n") ? jumpers(rng, p) : rng.pick(std::max(1LL, kit::cap(p, LARGEST) / 2), kit::cap(p, LARGEST));
   const bool up = rng.pick(0, 1);
@@ -282,7 +291,8 @@ inline std::string heavy(Rng& rng, const Params& p, bool open) {
   return out.done();
 }
 
-inline std::string bench(Rng& rng, const Params& p, bool open) {
+inline std::string bench(Rng& rng, const Params& p) {
+  const bool open = !kit::in_contract(p);
   const long long count = jumpers(rng, p);
   Out out(rng, kit::form(p), open, count);
   out.head(count, 1000000);
@@ -317,15 +327,48 @@ inline void put(Rng& rng, std::string& s, long long v, bool open, long long odds
   s += (v < 0 ? "-" : odd == 2 ? "+" : "") + digits;
 }
 
+// The bytes next to the classes a fast reader tells apart, each of which ends
+// the input when it follows a number: the two beside the white space from tab
+// to CR, and the two beside the digits.
+const char beside[] = {'\x08', '\x0e', '/', ':'};
+
+// Which inputs get a glued byte, and where: of each 32 seeds in a row from 1,
+// the first 16, each with byte (seed - 1) % 4 of beside at offset
+// 16 * ((seed - 1) / 4 % 4) from a multiple of 64 bytes. Behind 0 to 15
+// blanks, as the paths tests run them, those 16 meet every offset of a 64-byte
+// block with each of the four bytes; the other 16 end, one in four, at a token
+// that ends the input.
+inline bool glues(unsigned long long seed) { return (seed - 1) / 16 % 2 == 0; }
+inline char glued_byte(unsigned long long seed) { return beside[(seed - 1) % 4]; }
+inline size_t glued_offset(unsigned long long seed) { return 16 * ((seed - 1) / 4 % 4); }
+
+// Puts BYTE right after the number that ends S, at offset AT from a multiple of
+// 64 bytes: blanks before the number move it there, which changes nothing that
+// %d reads.
+inline void glue(std::string& s, char byte, size_t at) {
+  size_t from = s.size();
+  while (from > 0 && !kit::white(s[from - 1]) && s[from - 1] != '-' && s[from - 1] != '+') from--;
+  if (from > 0 && (s[from - 1] == '-' || s[from - 1] == '+')) from--;
+  s.insert(from, (at + 64 - s.size() % 64) % 64, ' ');
+  s += byte;
+}
+
 // Long starts (far targets) before short steps: what the fast reader's slots
 // must cut apart. Every jumper lands or misses by its exact start and step, and
 // the weights are wide, so a number read wrong almost surely changes the sum.
-inline std::string reader(Rng& rng, const Params& p, bool open) {
+// Outside the contract, in half the inputs (glues), one of the bytes beside
+// white space and digits is glued to the weight of the last jumper but one:
+// both it and the last land, with a weight other than 0, so that a reader
+// that takes the byte for white space or for a digit gets another sum.
+inline std::string reader(Rng& rng, const Params& p) {
+  const bool open = !kit::in_contract(p);
   static const long long tens[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
   // One draw to a statement where two would be unsequenced: the same input from every compiler.
   const long long sign = rng.pick(0, 1) ? 1 : -1, target = sign * rng.pick(0, 2 * tens[rng.pick(0, 9)]);
   const long long count = jumpers(rng, p, 12000);
-  const long long stop = open && count > 0 && rng.one_in(4) ? rng.pick(0, count - 1) : -1;  // where it ends early
+  const long long glued = open && count >= 2 && glues(p.seed) ? count - 2 : -1;  // a byte after its weight
+  // Where it ends early, at a token that ends the input.
+  const long long stop = open && glued < 0 && count > 0 && rng.one_in(4) ? rng.pick(0, count - 1) : -1;
   // One input in three has an unusual form in most of its numbers, the rest one now and then.
   const long long odds = rng.one_in(3) ? 3 : 40;
   std::string s;
@@ -333,19 +376,27 @@ inline std::string reader(Rng& rng, const Params& p, bool open) {
   put(count);
   put(target);
   for (long long j = 0; j < count; j++) {
+    const bool lands = glued >= 0 && (j == glued || j == glued + 1);
     const long long step = rng.pick(0, 2) ? rng.pick(1, 100000) : rng.pick(1, 9);
     long long start = target - rng.pick(0, 20000) * step;
-    start += rng.pick(0, 1) ? 0 : rng.pick(1, step);
+    if (!lands) start += rng.pick(0, 1) ? 0 : rng.pick(1, step);
     if (start < I32MIN || start > I32MAX) start = target;
     put(start);
     put(rng.pick(0, 1) ? step : -step);
     if (j == stop) s += " " + rng.among(kit::bad_tokens());
     const long long kind = rng.pick(0, 9);
-    put(kind == 0 ? rng.pick(I32MIN, I32MAX) : kind == 1 ? (rng.pick(0, 1) ? I32MIN : I32MAX) : rng.pick(-99999, 99999));
+    long long weight =
+        kind == 0 ? rng.pick(I32MIN, I32MAX) : kind == 1 ? (rng.pick(0, 1) ? I32MIN : I32MAX) : rng.pick(-99999, 99999);
+    if (lands && weight == 0) weight = 1;
+    put(weight);
+    if (j == glued) glue(s, glued_byte(p.seed), glued_offset(p.seed));
   }
   if (rng.pick(0, 1)) s += "\n";
   return s;
 }
+
+inline std::string small(Rng& rng, const Params& p) { return scattered(rng, p, false); }
+inline std::string buffer(Rng& rng, const Params& p) { return scattered(rng, p, true); }
 
 const kit::Task& task();
 
@@ -353,16 +404,9 @@ inline std::string gen(Rng& rng, const Params& p) {
   // At the stress tool's largest size a case is slow to make and to run: most
   // of them go to the largest totals, which no smaller size can reach.
   const bool top = !p.has("shape") && !p.has("n") && kit::cap(p, LARGEST) == LARGEST && rng.pick(0, 1);
-  const std::string shape = top ? "heavy" : kit::shape(rng, p, task());
-  const bool open = !kit::in_contract(p);
-  kit::form(p);  // a bad form= is an error in every shape
-  if (shape == "heavy") return heavy(rng, p, open);
-  if (shape == "far") return far(rng, p, open);
-  if (shape == "wide") return wide(rng, p, open);
-  if (shape == "dense") return dense(rng, p, open);
-  if (shape == "bench") return bench(rng, p, open);
-  if (shape == "reader") return reader(rng, p, open);
-  return small(rng, p, open, shape == "buffer");
+  const kit::Shape& shape = top ? kit::shape_named(task(), "heavy") : kit::shape(rng, p, task());
+  kit::in_contract(p), kit::form(p);  // a bad contract= or form= is an error in every shape
+  return shape.make(rng, p);
 }
 
 // The naive answer: each jumper walks forward from its start one jump at a
@@ -403,30 +447,30 @@ inline bool valid(const std::string& input) {
 }
 
 inline const kit::Task& task() {
-  static const kit::Task t = {
-      "jumps",
-      "count and target, then count triples start, step, weight",
-      {{"small", "positions within 40 of 0, steps within 7, now and then a jumper 2^31 - 1 below", true},
-       {"far", "targets at the 32-bit ends, starts 2^31 - 1 below or beyond them, long steps", true},
-       {"wide", "any target, starts up to 10^5 jumps below, on a landing or just off, wide weights", true},
-       {"dense", "single digits, up to 32 numbers in 64 bytes (default max 30000)", true},
-       {"heavy", "max/2 to max jumpers, most landing, weights of one sign at the 32-bit end: totals past 2^53", true},
-       {"bench", "the benchmark's input: target 10^6, starts within 10^5 of 0, steps within 99", false},
-       {"reader", "several 64 KiB buffers of jumpers spelled every way (default max 12000)", false},
-       {"buffer", "small's jumpers with one number astride the end of the first 64 KiB", false}},
-      {},
-      {1, 3, 6, 12, 30, 100, 1000, 10000, 100000, 1000000, LARGEST},
-      2,
-      0,
-      3,
-      false,
-      gen,
-      solve,
-      valid,
-      2};  // s. In CPU time at 10^7 jumpers, the most valid, 262 MB: ours 0.03 s, the slowest
-           // right solution (right_congruence, scanf) 1.1 s, so the limit leaves room for scanf.
-           // The package's largest case (300000 jumpers) takes that one 0.03 s, 0.15 s times a
-           // judge's multiplier of 5. A walk jump by jump (wrong_walk) needs 15 s on 32 jumpers.
+  static const kit::Task t = [] {
+    kit::Task t;
+    static_cast<kit::Answer&>(t) = answer();
+    t.summary = "count and target, then count triples start, step, weight";
+    t.shapes = {
+        {"small", "positions within 40 of 0, steps within 7, now and then a jumper 2^31 - 1 below", true, small},
+        {"far", "targets at the 32-bit ends, starts 2^31 - 1 below or beyond them, long steps", true, far},
+        {"wide", "any target, starts up to 10^5 jumps below, on a landing or just off, wide weights", true, wide},
+        {"dense", "single digits, up to 32 numbers in 64 bytes (default max 30000)", true, dense},
+        {"heavy", "max/2 to max jumpers, most landing, weights of one sign at the 32-bit end: totals past 2^53", true,
+         heavy},
+        {"bench", "the benchmark's input: target 10^6, starts within 10^5 of 0, steps within 99", false, bench},
+        {"reader", "several 64 KiB buffers of jumpers spelled every way (default max 12000)", false, reader},
+        {"buffer", "small's jumpers with one number astride the end of the first 64 KiB", false, buffer}};
+    t.sizes = {1, 3, 6, 12, 30, 100, 1000, 10000, 100000, 1000000, LARGEST};
+    t.head = 2, t.count_at = 0, t.per_record = 3;
+    t.gen = gen, t.solve = solve, t.valid = valid;
+    // In CPU time at 10^7 jumpers, the most valid, 262 MB: ours 0.03 s, the slowest right
+    // solution (right_congruence, scanf) 1.1 s, so the limit leaves room for scanf. The
+    // package's largest case (300000 jumpers) takes that one 0.03 s, 0.15 s times a judge's
+    // multiplier of 5. A walk jump by jump (wrong_walk) needs 15 s on 32 jumpers.
+    t.time_limit = 2;
+    return t;
+  }();
   return t;
 }
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "tokens.hpp"
+#include "text.hpp"
 
 namespace kit {
 
@@ -23,6 +23,15 @@ struct Verdict {
 };
 
 const double default_eps = 1e-6;
+
+// How a task's answer is judged: the one thing its checker knows of the task.
+// Each task folder says it in NAME/answer.hpp, which the checker includes
+// without the generator or the naive solver.
+struct Answer {
+  std::string name;  // the task's, for the checker's usage line
+  bool real = false;  // a real number within EPS, absolute or relative; else an integer
+  double eps = default_eps;
+};
 
 // A token as a person reads it in a one-line message.
 inline std::string shown_token(const std::string& t) {

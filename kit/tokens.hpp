@@ -12,11 +12,9 @@
 #include <vector>
 
 #include "rng.hpp"
+#include "text.hpp"
 
 namespace kit {
-
-// The white space that %d skips; a CR of a CRLF line end is one.
-inline bool white(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
 // An input as tokens, each with the white space before it, and what follows the last.
 struct Input {

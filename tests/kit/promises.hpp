@@ -495,6 +495,35 @@ inline Count reader_spellings(const Sample& s) {
           15};
 }
 
+// In the first 16 of each 32 seeds from 1: the first byte that is no white
+// space, digit or sign is its seed's own of 0x08, 0x0E, '/' and ':' (by seed
+// - 1 mod 4), right after a digit, at its seed's offset mod 64 (16 times
+// (seed - 1) / 4 mod 4); the numbers before it end with the weight of the last
+// jumper but one, which lands, and after it comes the last, which lands too,
+// both of weights other than 0. Elsewhere no such byte follows a digit.
+inline bool lands(long long target, long long start, long long step) {
+  return start <= target && step != 0 && (target - start) % magnitude(step) == 0;
+}
+inline Count glued(const Sample& s) {
+  const std::string& t = s.text;
+  const unsigned long long k = s.p.seed - 1;
+  size_t at = 0;
+  while (at < t.size() && (kit::white(t[at]) || digit(t[at]) || t[at] == '-' || t[at] == '+')) at++;
+  const bool after_digit = at > 0 && at < t.size() && digit(t[at - 1]);
+  const char byte = at < t.size() ? t[at] : 0;
+  if (k / 16 % 2 == 1) return yes(!(after_digit && has("\x08\x0e/:", std::string(1, byte))));
+  const long long count = s.at(0), target = s.at(1);
+  std::vector<long long> rest;
+  kit::Numbers after(at < t.size() ? t.substr(at + 1) : "");
+  for (long long v; rest.size() < 3 && after.next(v);) rest.push_back(v);
+  const Jumper last = rest.size() == 3 ? Jumper{rest[0], rest[1], rest[2]} : Jumper{0, 0, 0};
+  const std::vector<Jumper> js = jumpers(s);
+  return yes(after_digit && byte == "\x08\x0e/:"[k % 4] && at % 64 == 16 * (k / 4 % 4) &&
+             (long long)s.v.size() == 2 + 3 * (count - 1) && !js.empty() &&
+             lands(target, js.back().start, js.back().step) && js.back().weight != 0 &&
+             lands(target, last.start, last.step) && last.weight != 0);
+}
+
 inline const std::vector<Promise>& all() {
   using K = Kind;
   static const std::vector<Promise> p = {
@@ -601,6 +630,10 @@ inline const std::vector<Promise>& all() {
        "a CR before each of blank, tab, vertical tab, form feed and CR, at every offset mod 64", cr_runs},
       {"jumps", "reader", "max=12000", K::cover, 0,
        "spelled every way %d reads: + signs, leading zeros, runs of 60 blanks and of 60 line ends", reader_spellings},
+      {"jumps", "reader", "max=12000 contract=0", K::every, 0,
+       "in half the inputs a byte beside white space or the digits glued to a number near the end, at an offset "
+       "mod 64 by seed",
+       glued},
       {"jumps", "buffer", "", K::every, 0, "one number astride the end of the first 64 KiB", astride},
   };
   return p;
