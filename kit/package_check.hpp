@@ -177,10 +177,11 @@ inline Cell judged(const Built& b, const std::string& dir, const std::string& na
     const int v = checked(b, dir, name, c, r.out, cell.why);
     cell.verdict = v == 42 ? 'A' : v == 43 ? 'W' : '!';
     if (v != 42 && v != 43) cell.why = "the output validator failed: " + cell.why;
-    if (v == 43 && r.task_file && words(r.out).empty())
-      cell.why = "no standard output; it wrote " + name + ".out instead: a judge gives the input on standard input and "
-                 "takes the answer from standard output";
   }
+  // A program in the task-file style fails here whatever its algorithm: say so.
+  if (r.task_file && words(r.out).empty() && (cell.verdict == 'W' || cell.verdict == 'R'))
+    cell.why = "no standard output; it wrote " + name + ".out instead: a judge gives the input on standard input and takes "
+               "the answer from standard output (" + cell.why + ")";
   return cell;
 }
 
