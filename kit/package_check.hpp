@@ -144,7 +144,7 @@ inline void check_data(const Built& b, const std::string& dir, const std::string
       const std::string c = cases[i], in = read_or_throw(dir + "/" + c + ".in"), ans = read_or_throw(dir + "/" + c + ".ans");
       if (!all_valid(b, name, in, why)) found.push_back(c + ".in: " + why);
       if (i < 2)  // the sample and the first secret case show a validator's canonical layout
-        for (const auto& p : probes(in))
+        for (const auto& p : probes(in, i == 0))
           if (all_valid(b, name, p.second, why)) found.push_back(c + ".in with " + p.first + ": no input validator refuses it");
       std::string message;
       const int self = checked(b, dir, name, c, ans, message);

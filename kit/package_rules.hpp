@@ -118,8 +118,9 @@ inline std::string text_fault(const std::string& bytes) {
 }
 
 // Changes to a valid input that some validator must refuse: those a judge's
-// verifier makes (the canonical layout) and junk, as names and bytes.
-inline std::vector<std::pair<std::string, std::string>> probes(const std::string& in) {
+// verifier makes (the canonical layout), and with JUNK inputs that are none,
+// as names and bytes.
+inline std::vector<std::pair<std::string, std::string>> probes(const std::string& in, bool junk) {
   std::vector<std::pair<std::string, std::string>> p;
   const size_t space = in.find(' '), end = in.find('\n');
   if (space != std::string::npos) p.push_back({"a doubled space", in.substr(0, space) + " " + in.substr(space)});
@@ -141,9 +142,11 @@ inline std::vector<std::pair<std::string, std::string>> probes(const std::string
     if (at == std::string::npos) break;
     at++;
   }
-  p.push_back({"an empty input", ""});
-  p.push_back({"binary bytes", std::string("\x00\x01\xff\xfe\n", 5)});
-  p.push_back({"a word for a number", "x" + in});
+  if (junk) {
+    p.push_back({"an empty input", ""});
+    p.push_back({"binary bytes", std::string("\x00\x01\xff\xfe\n", 5)});
+    p.push_back({"a word for a number", "x" + in});
+  }
   return p;
 }
 

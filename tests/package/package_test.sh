@@ -13,6 +13,9 @@
 #   promises    package --check fails a package whose submissions sit in the
 #               wrong folders, whose data a validator refuses and whose
 #               problem.yaml has a key that judges do not know, and names each
+#   junk        package --check blames an input validator that takes anything
+#               and an output validator that reads the first token only, for
+#               the junk each lets through and for nothing else
 #   formats     the same submissions judged by each format's folder rules: a
 #               time limit that answers wrong elsewhere is kept in legacy and
 #               broken in 2025-09, a Python 3 submission runs, a task-file
@@ -128,6 +131,38 @@ promises)
               'accepted/brivane.cpp .*slowest' \
               '3 broken promises, 2 faults$'; do
     grep -q "$want" "$root/out" || fail "package --check does not say: $want"
+  done
+  [ $failed -eq 0 ] || cat "$root/out"
+  ;;
+junk)
+  # A lax pair of validators in dibbles' package: an input validator that takes
+  # anything, and an output validator that compares the first token only.
+  "$package" --out "$root" dibbles >/dev/null 2>&1 || fail "package failed"
+  p=$root/dibbles
+  rm "$p"/input_validators/* "$p"/output_validators/*
+  printf 'int main() { return 42; }\n' >"$p/input_validators/anything.cpp"
+  cat >"$p/output_validators/first_token.cpp" <<'EOF'
+#include <fstream>
+#include <iostream>
+#include <string>
+int main(int, char** argv) {
+  std::ifstream answer(argv[2]);
+  std::string want, got;
+  answer >> want;
+  return std::cin >> got && got == want ? 42 : 43;
+}
+EOF
+  "$package" --check --jobs 4 "$p" >"$root/out" 2>&1; s=$?
+  [ $s -eq 1 ] || fail "package --check: status $s, not 1"
+  for want in 'fault: data/sample/01-example.in with a doubled space: no input validator refuses it' \
+              'fault: data/sample/01-example.in with an empty input: no input validator refuses it' \
+              'fault: data/sample/01-example.in with binary bytes: no input validator refuses it' \
+              'fault: data/sample/01-example with too many tokens: the output validator accepts it'; do
+    grep -q "$want" "$root/out" || fail "package --check does not say: $want"
+  done
+  # The junk the first-token comparison does reject is not blamed on it.
+  for clean in 'with an empty output' 'with a huge one' 'with binary bytes: the output'; do
+    ! grep -q "$clean" "$root/out" || fail "package --check blames the output validator for what it rejects: $clean"
   done
   [ $failed -eq 0 ] || cat "$root/out"
   ;;
