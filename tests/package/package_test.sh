@@ -22,6 +22,9 @@
 #               program is told why it fails, and what 2025-09 does not allow
 #               (a legacy folder, a legacy key, an invalid input a validator
 #               accepts) is named
+#   manifest    a manifest with a malformed or unknown row, a missing one, a
+#               verdict a judge does not have or a case outside the canonical
+#               layout is refused with its line and why
 #   install     package installed from BUILD (cmake --install) writes and checks
 #               packages with the checkout at SOURCE out of sight (a tmpfs over
 #               it, in a namespace of its own); skipped (77) where none can be made
@@ -196,6 +199,35 @@ legacy|accepted/task_files.cpp .*BROKEN PROMISE: not accepted on every case; fir
 2025-09|fault: problem.yaml: no such key validation
 legacy|1 broken promise, 0 faults$
 2025-09|2 broken promises, 3 faults$
+EOF
+  ;;
+manifest)
+  # A copy of what package reads for brivane, its manifest changed one row at a time.
+  source=$4
+  mkdir -p "$root/src/tests/brivane" "$root/src/examples"
+  cp -r "$source/kit" "$source/brivane" "$root/src/" && cp "$source/examples/brivane.in" "$root/src/examples/" &&
+    cp "$source/tests/brivane/validate.txt" "$root/src/tests/brivane/" || exit 2
+  cp "$root/src/brivane/package.txt" "$root/manifest"
+  "$package" --source "$root/src" --out "$root/out" brivane >"$root/log" 2>&1 || { fail "the copy does not package"; cat "$root/log"; }
+  # ROW|WHAT PACKAGE SAYS: the manifest with ROW added (-TITLE: without its title row) is refused, status 2.
+  while IFS='|' read -r row want; do
+    if [ "$row" = -title ]; then grep -v '^title ' "$root/manifest"; else cat "$root/manifest" && printf '%s\n' "$row" | tr '!' '|'; fi \
+      >"$root/src/brivane/package.txt"
+    "$package" --source "$root/src" --out "$root/out" brivane >"$root/log" 2>&1; s=$?
+    [ $s -eq 2 ] && grep -q -- "$want" "$root/log" || fail "manifest row \"$row\": status $s, not 2 with \"$want\": $(cat "$root/log")"
+  done <<'EOF'
+solution right_search files maybe|a verdict is accepted or a kind of failure, not maybe
+solution right_search tabs accepted|a solution's style is stdio or files, not tabs
+solution right_search files accepted ! nightly x|after a solution's row, want | sanitized
+solution wrong_table files output-limit|wrong_table: a judge has no verdict for output-limit; leave it out
+leave-out nobody ! why|no solution row for nobody above
+time-limit fast|package.txt:[0-9]*: want a number
+memory|want memory NUMBER
+-title|no title row
+shaky ! gen 1 n=5 nokey=1 ! why|unknown key nokey
+shaky ! fetch it ! why|SOURCE is gen SEED KEY=VALUE..., file PATH or text BYTES
+Shaky ! text 1 1 1 1 1\n ! why|a case's name is lower-case letters, digits and -
+spaced ! text 1  1 1 1 1\n ! why|case 09-spaced (text 1  1 1 1 1\\n) is not in the canonical form
 EOF
   ;;
 install)
