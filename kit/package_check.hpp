@@ -165,21 +165,22 @@ inline void check_data(const Built& b, const std::string& dir, const std::string
 inline Cell judged(const Built& b, const std::string& dir, const std::string& name, const std::string& sub, const std::string& c,
                    const Limits& lim, double limit) {
   const Run r = run(b.argv.at(sub), name, read_or_throw(dir + "/" + c + ".in"), stdio_way(), lim);
+  const char wrong = info(Kind::WRONG_ANSWER).letter, slow = info(Kind::TIME_OUT).letter, crash = info(Kind::CRASH).letter;
   Cell cell;
   cell.cpu = r.cpu;
   if (!r.started) {
-    cell.verdict = 'R', cell.why = r.error;
+    cell.verdict = crash, cell.why = r.error;
   } else if (r.timed_out || r.cpu > limit) {
-    cell.verdict = 'T', cell.why = r.timed_out ? "killed at the time limit" : "used " + seconds_text(r.cpu) + " of CPU time";
+    cell.verdict = slow, cell.why = r.timed_out ? "killed at the time limit" : "used " + seconds_text(r.cpu) + " of CPU time";
   } else if (r.signal || r.status != 0 || r.over_memory || r.over_output) {
-    cell.verdict = 'R', cell.why = r.over_memory ? "over the memory limit" : r.over_output ? "over the output limit" : ending(r);
+    cell.verdict = crash, cell.why = r.over_memory ? "over the memory limit" : r.over_output ? "over the output limit" : ending(r);
   } else {
     const int v = checked(b, dir, name, c, r.out, cell.why);
-    cell.verdict = v == 42 ? 'A' : v == 43 ? 'W' : '!';
+    cell.verdict = v == 42 ? 'A' : v == 43 ? wrong : '!';
     if (v != 42 && v != 43) cell.why = "the output validator failed: " + cell.why;
   }
   // A program in the task-file style fails here whatever its algorithm: say so.
-  if (r.task_file && words(r.out).empty() && (cell.verdict == 'W' || cell.verdict == 'R'))
+  if (r.task_file && words(r.out).empty() && (cell.verdict == wrong || cell.verdict == crash))
     cell.why = "no standard output; it wrote " + name + ".out instead: a judge gives the input on standard input and takes "
                "the answer from standard output (" + cell.why + ")";
   return cell;
