@@ -5,6 +5,7 @@
 // It prints a table of submissions against cases.
 #pragma once
 
+#include <cmath>
 #include <mutex>
 
 #include "package_rules.hpp"
@@ -27,7 +28,8 @@ inline bool is_python(const std::string& path) {
   return slurp(path, head) && head.compare(0, 2, "#!") == 0 && split(head, '\n')[0].find("python3") != std::string::npos;
 }
 
-// The package's time limit in seconds: where a judge of its format reads it.
+// The package's time limit in seconds: where a judge of its format reads it;
+// 0 for a legacy package that gives none, whose judge sets its own.
 inline double time_limit_of(const std::string& dir, const std::string& yaml, bool legacy) {
   std::string v = yaml_value(yaml, "time_limit", "");
   if (legacy) {
@@ -36,6 +38,7 @@ inline double time_limit_of(const std::string& dir, const std::string& yaml, boo
     if (v.empty() && slurp(dir + "/domjudge-problem.ini", t)) v = trimmed(t.substr(t.find('=') + 1));
   }
   const double d = std::strtod(v.c_str(), nullptr);
+  if (legacy && v.empty()) return 0;
   if (!(d > 0)) throw Failure(dir + ": no time limit (" + (legacy ? ".timelimit or domjudge-problem.ini" : "limits.time_limit") + ")");
   return d;
 }
@@ -193,7 +196,7 @@ inline int check_package(std::string dir, const Options& o) {
   const std::string format = yaml_value(yaml, "problem_format_version", "legacy");
   if (format != "legacy" && format != "2025-09") throw Failure(dir + ": problem_format_version " + format + " is neither legacy nor 2025-09");
   const bool legacy = format == "legacy";
-  const double limit = time_limit_of(dir, yaml, legacy);
+  double limit = time_limit_of(dir, yaml, legacy);
   const long long memory = std::atoll(yaml_value(yaml, "memory", "2048").c_str()), output = std::atoll(yaml_value(yaml, "output", "8").c_str());
   std::vector<std::string> faults = yaml_faults(yaml, legacy);
   for (const std::string& f : files_under(dir)) {
@@ -221,15 +224,30 @@ inline int check_package(std::string dir, const Options& o) {
   // The time limit counts CPU time of the whole run, as a judge's does; the
   // runner ends a program blocked without using any.
   Limits lim;
-  lim.seconds = limit;
   lim.memory = memory << 20;
   lim.output = output << 20;
+  std::string how;
+  if (limit == 0) {  // a legacy judge's own: the slowest accepted solution times time_multiplier, up to a second
+    std::vector<std::string> accepted;
+    for (const std::string& s : b.subs)
+      if (s.compare(0, 21, "submissions/accepted/") == 0) accepted.push_back(s);
+    std::vector<double> cpu(accepted.size() * cases.size());
+    lim.seconds = 60;
+    parallel(o.jobs, cpu.size(), [&](size_t k) {
+      cpu[k] = judged(b, dir, name, accepted[k / cases.size()], cases[k % cases.size()], lim, lim.seconds).cpu;
+    });
+    const double slowest = cpu.empty() ? 0 : *std::max_element(cpu.begin(), cpu.end());
+    const double times = std::strtod(yaml_value(yaml, "time_multiplier", "5").c_str(), nullptr);
+    limit = std::max(1.0, std::ceil(slowest * times));
+    how = " (none given: the slowest accepted, " + seconds_text(slowest) + ", times " + number_text(times) + ", rounded up)";
+  }
+  lim.seconds = limit;
   std::vector<Cell> cells(b.subs.size() * cases.size());
   parallel(o.jobs, cells.size(), [&](size_t k) {
     cells[k] = judged(b, dir, name, b.subs[k / cases.size()], cases[k % cases.size()], lim, limit);
   });
-  std::printf("package --check %s (%s): %zu cases, %zu submissions; time limit %s of CPU, memory %lld MiB\n", name.c_str(), format.c_str(),
-              cases.size(), b.subs.size(), seconds_text(limit).c_str(), memory);
+  std::printf("package --check %s (%s): %zu cases, %zu submissions; time limit %s of CPU%s, memory %lld MiB\n", name.c_str(),
+              format.c_str(), cases.size(), b.subs.size(), seconds_text(limit).c_str(), how.c_str(), memory);
   size_t width = 0;
   for (const std::string& s : b.subs) width = std::max(width, s.size() - 12);
   std::string numbers;

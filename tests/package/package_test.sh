@@ -19,7 +19,8 @@
 #   formats     the same submissions judged by each format's folder rules: a
 #               time limit that answers wrong elsewhere is kept in legacy and
 #               broken in 2025-09, a Python 3 submission runs, a task-file
-#               program is told why it fails, and what 2025-09 does not allow
+#               program is told why it fails, a legacy package without a
+#               limit gets its judge's, and what 2025-09 does not allow
 #               (a legacy folder, a legacy key, an invalid input a validator
 #               accepts) is named
 #   manifest    a manifest with a malformed or unknown row, a missing one, a
@@ -180,6 +181,8 @@ formats)
       >"$p/time_limit_exceeded/spin.py"
     cp "$(dirname "$0")/../../brivane/brivane.cpp" "$p/accepted/task_files.cpp"
   done
+  # Without a limit of its own, a legacy package gets its judge's: the slowest accepted times the multiplier.
+  rm "$root/legacy/brivane/.timelimit" "$root/legacy/brivane/domjudge-problem.ini"
   p=$root/2025-09/brivane
   cp "$p/data/secret/01-one-cell.in" "$p/data/invalid_input/99-valid.in"
   mkdir "$p/problem_statement" && cp "$p/statement/problem.en.tex" "$p/problem_statement/"
@@ -197,6 +200,8 @@ legacy|accepted/task_files.cpp .*BROKEN PROMISE: not accepted on every case; fir
 2025-09|fault: data/invalid_input/99-valid.in: input_validators/brivane_validate.cpp accepts it
 2025-09|fault: problem_statement/problem.en.tex: problem_statement/ is no folder of the 2025-09 format
 2025-09|fault: problem.yaml: no such key validation
+legacy|time limit 1.00 s of CPU (none given: the slowest accepted, [0-9.]* s, times 5, rounded up)
+2025-09|time limit 1.00 s of CPU, memory 1024 MiB
 legacy|1 broken promise, 0 faults$
 2025-09|2 broken promises, 3 faults$
 EOF
