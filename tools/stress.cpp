@@ -2,6 +2,7 @@
 // generated inputs and shrinks a difference to a few lines (stress --help).
 // Each task describes itself in NAME/task.hpp; the loop is kit/stress.hpp.
 #include "../kit/stress.hpp"
+#include "package_limits.hpp"
 
 #if __has_include("../icebergs/task.hpp")
 #include "../icebergs/task.hpp"
@@ -34,5 +35,9 @@ int main(int argc, char** argv) {
 #ifdef HAVE_JUMPS
   tasks.push_back(&jumps_kit::task());
 #endif
+  // The judge's time limit, the default --time-limit, is the one of the task's manifest.
+  static std::vector<kit::Task> judged;
+  for (const kit::Task* t : tasks) judged.push_back(*t), judged.back().time_limit = kit::package_time_limit(t->name);
+  for (size_t i = 0; i < tasks.size(); i++) tasks[i] = &judged[i];
   return kit::stress_main(tasks, argc, argv);
 }
