@@ -12,7 +12,9 @@ bin=$1
 root=$(mktemp -d "${TMPDIR:-/tmp}/names.XXXXXX") || exit 2
 trap 'rm -rf "$root"' EXIT
 mkdir "$root/jumps"
-printf 'one | gen 1 shape=Small | a case of a shape that is none\n' >"$root/jumps/package.txt"
+printf '%s\n' 'one | gen 1 shape=Small | a case of a shape that is none' 'title Jumps' \
+  'uuid 00000000-0000-0000-0000-000000000000' 'license cc0' 'rights-owner nobody' 'time-limit 1' 'memory 1024' \
+  'output 8' 'sample one | text 0 0\\n | a case of no jumpers' >"$root/jumps/package.txt"
 failed=0
 while IFS='|' read -r status want command; do
   case $status in '#'* | '') continue ;; esac
@@ -42,6 +44,6 @@ done <<'ROWS'
 # before any program runs: the command need not exist
 2|shape=ruler_: want one of ties, small|BIN/stress dibbles shape=ruler_ --seeds 1 -- ROOT/none
 2|form=plane: want one of plain|BIN/stress jumps form=plane --seeds 1 -- ROOT/none
-!|package.txt:1: shape=Small: want one of small, far|BIN/package --source ROOT --out ROOT/out jumps
+2|package.txt: case 01-one: shape=Small: want one of small, far|BIN/package --source ROOT --out ROOT/out jumps
 ROWS
 [ $failed -eq 0 ] || { echo "$failed rows failed"; exit 1; }
