@@ -14,6 +14,7 @@
 
 #include "check.hpp"
 #include "task.hpp"
+#include "text.hpp"
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -21,19 +22,6 @@
 #endif
 
 namespace kit {
-
-// The whole of the file at PATH, byte for byte; false when it cannot be read
-// (a folder opens, and then fails to read).
-inline bool slurp(const std::string& path, std::string& bytes) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return false;
-  bytes.clear();
-  char buf[65536];
-  for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) bytes.append(buf, n);
-  const bool ok = !std::ferror(f);
-  std::fclose(f);
-  return ok;
-}
 
 inline bool seed_arg(const char* s, unsigned long long& v) {
   char* end;

@@ -2,6 +2,7 @@
 // runs a package as a judge does (package --help). The packaging is
 // kit/package.hpp; each task describes itself in NAME/task.hpp and lists its
 // secret cases in NAME/package.txt.
+#include "../kit/mains.hpp"  // seed_arg, which package.hpp reads case lists with
 #include "../kit/package.hpp"
 
 #include "../brivane/task.hpp"
