@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -63,9 +64,16 @@ inline std::vector<int> pad_list(const std::string& v) {
   return pads;
 }
 
-inline std::string kind_names() {
+// The kinds' names, a line break before one that would pass WIDTH on its line.
+inline std::string kind_names(size_t width) {
   std::string s;
-  for (const KindInfo& k : kinds) s += std::string(s.empty() ? "" : " ") + k.name;
+  size_t line = 0;
+  for (const KindInfo& k : kinds) {
+    const size_t n = std::strlen(k.name);
+    if (line > 0 && line + 1 + n > width) s += "\n", line = 0;
+    else if (line > 0) s += " ", line++;
+    s += k.name, line += n;
+  }
   return s;
 }
 
@@ -144,7 +152,7 @@ inline const std::vector<Option>& options() {
       {"--shrink-time", "S", "how long shrinking may take (60)",
        [](Config& c, const std::string& v) { c.shrink_time = number("--shrink-time", v, 0, 1e6); }, nullptr},
       {"--expect", "KIND",
-       "for tests: exit 0 when a failure of KIND is found, 1 otherwise; KIND is one of\n" + kind_names(),
+       "for tests: exit 0 when a failure of KIND is found, 1 otherwise; KIND is one of\n" + kind_names(78),
        [](Config& c, const std::string& v) {
          if (!kind_named(v, c.expect)) throw Usage("--expect " + v + ": no such kind");
        },
@@ -164,9 +172,9 @@ inline std::string options_help() {
   std::string s;
   for (const Option& o : options()) {
     std::string head = std::string("  ") + o.name + (o.value ? std::string(" ") + o.value : "");
-    head.resize(std::max<size_t>(head.size() + 1, 21), ' ');
+    head.resize(std::max<size_t>(head.size() + 1, 22), ' ');
     std::string help = o.help;
-    for (size_t at = 0; (at = help.find('\n', at)) != std::string::npos; at += 22) help.insert(at + 1, 21, ' ');
+    for (size_t at = 0; (at = help.find('\n', at)) != std::string::npos; at += 23) help.insert(at + 1, 22, ' ');
     s += head + help + "\n";
   }
   return s;

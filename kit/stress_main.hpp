@@ -37,9 +37,9 @@ inline std::string stress_help() {
          "prints the seed, the kind of failure, the shrunk input, both answers and the commands that replay it.\n"
          "\n" +
          options_help() +
-         "  KEY=VALUE          a key of TASK's generator, for every case (stress TASK --help lists them);\n"
-         "                     n= or max= fixes the size, which otherwise grows with each seed; a key wins\n"
-         "                     over a drawn shape: only the shapes that can take the keys are drawn\n"
+         "  KEY=VALUE           a key of TASK's generator, for every case (stress TASK --help lists them);\n"
+         "                      n= or max= fixes the size, which otherwise grows with each seed; a key wins\n"
+         "                      over a drawn shape: only the shapes that can take the keys are drawn\n"
          "\n"
          "Arguments after -- that name a file or folder here are given to COMMAND as absolute paths, as it\n"
          "runs in a folder of its own. Any failure of the reference (a non-zero exit, no answer or one that is\n"
