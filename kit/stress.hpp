@@ -590,15 +590,19 @@ struct Shrunk {
   Outcome last;
   int runs = 0;
   double took = 0;
+  std::string lost;  // why a program could no longer be started, which ends the run as that failure
 };
 
 inline Shrunk shrunk(const Config& c, const Found& f) {
-  Shrunk s{f.input, f.outcome, 0, 0};
+  Shrunk s{f.input, f.outcome, 0, 0, ""};
   const auto t0 = std::chrono::steady_clock::now();
   try {
     Shrinker sh(c, f.outcome, f.input);
     s.input = sh.shrink(f.input);
     s.last = sh.last, s.runs = sh.runs;
+  } catch (const Failure& e) {
+    std::printf("  (shrinking stopped: %s)\n", e.what());
+    s.lost = e.what();
   } catch (const std::exception& e) {
     std::printf("  (shrinking stopped: %s)\n", e.what());
   }
@@ -638,6 +642,7 @@ inline int stress(const Config& c) {
     std::printf("  hint: with a stack of %lld MiB it does not crash: it overflows the stack of %lld MiB (--stack-limit)\n",
                 big.stack >> 20, c.lim.stack >> 20);
   report_replay(c, f, seed, sh.input);
+  if (!sh.lost.empty()) throw Failure(sh.lost);  // the failure found is shown, but the program is gone
   return report_verdict(c, f);
 }
 

@@ -21,8 +21,9 @@ program() {
   mkdir "$dir" "$dir/tmp"
   case $2 in
     deletes) after='rm -f "$0"' ;;
-    not-executable) after='printf "1\n" >"$0.new"; chmod 644 "$0.new"; mv "$0.new" "$0"' ;;
-    no-format) after='printf "\1\2\3\4" >"$0.new"; chmod 755 "$0.new"; mv "$0.new" "$0"' ;;
+    # a name of its own: runs side by side replace it at once, each its own PID 2
+    not-executable) after='t=$(mktemp "$0.XXXXXX") && printf "1\n" >"$t" && chmod 644 "$t" && mv "$t" "$0"' ;;
+    no-format) after='t=$(mktemp "$0.XXXXXX") && printf "\1\2\3\4" >"$t" && chmod 755 "$t" && mv "$t" "$0"' ;;
     *) after= ;;
   esac
   {
