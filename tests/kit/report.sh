@@ -3,12 +3,13 @@
 # where Python names its error; a long input line cut with the count of what
 # is left, and the lines past the twentieth counted; counterexamples of two
 # programs on one seed both kept, and a rerun's numbered; a note with the
-# figures when each case is slow, and on a terminal the progress line with
-# the total and the time left; and replay commands that reproduce the run
-# with every option that decides how a case is judged.
+# figures when the program's runs are slow beside the reference's, and on a
+# terminal the progress line with the total and the time left; and replay
+# commands that reproduce the run with every option that decides how a case
+# is judged.
 #
-# usage: report.sh STRESS TASK WRONG   (our build of TASK beside STRESS; WRONG
-#                                       a wrong solution of TASK that reads TASK.in)
+# usage: report.sh STRESS TASK WRONG   (our build of TASK beside STRESS; WRONG a
+#                                       wrong solution of TASK on standard input)
 set -u
 [ $# -eq 3 ] || { echo "usage: report.sh STRESS TASK WRONG" >&2; exit 2; }
 absolute() { echo "$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"; }
@@ -73,7 +74,8 @@ for f in "$task-fails-seed-1.in" "$task-other-seed-1.in" "$task-fails-seed-1-2.i
 done
 verdict counterexamples_kept "$why" saved.log
 
-# A case slower than 20 ms on each job gets one note with its figures; on a
+# A program whose runs take over 10 ms and four times the reference's gets
+# one note with the figures (its 50 ms of sleep are far beyond both); on a
 # terminal (script gives one) the progress line has the total and the time left.
 script_ slow "sleep 0.05; cat >$task.in && \"$ours\" && cat $task.out"
 if command -v script >/dev/null 2>&1; then
@@ -84,7 +86,7 @@ else
   progress=
 fi
 why=
-if [ "$(grep -Ec "stress $task: slow: [0-9]+ cases a second, [0-9]+ ms a case on each of 2 jobs, about [0-9.]+ s left; a program started" slow.log)" -ne 1 ]; then
+if [ "$(grep -Ec "stress $task: slow: [0-9]+ cases a second, about [0-9.]+ s left: a run of the program takes [0-9]+ ms, the reference's [0-9]+ ms\." slow.log)" -ne 1 ]; then
   why="not one note of the slow cases with their figures"
 elif [ -n "$progress" ] && ! grep -Eq "[0-9]+ of 100000 cases, [0-9]+ a second, size up to [0-9]+, [0-9.]+ s left" slow.log; then
   why="no progress line with the total and the time left"
