@@ -144,15 +144,13 @@ inline int stress_main(const std::vector<const Task*>& tasks, int argc, char** a
   ScratchGuard guard;
   try {
     if (!configure(c, argc, argv)) return 0;
+    static const auto stop = [](int) { interrupted() = true; };
+    for (int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE}) signal(s, stop);
+    return stress(c);
   } catch (const Usage& u) {
     return std::fprintf(stderr, "stress: %s\n%s", u.what(), stress_usage()), 2;
-  }
-  static const auto stop = [](int) { interrupted() = true; };
-  for (int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE}) signal(s, stop);
-  try {
-    return stress(c);
   } catch (const std::exception& e) {
-    std::fflush(stdout);
+    std::fflush(stdout);  // the report so far comes before the line that ends it
     return std::fprintf(stderr, "stress: %s\n", e.what()), 2;
   }
 }
