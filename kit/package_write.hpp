@@ -11,30 +11,16 @@
 
 #include <set>
 
+#include "files.hpp"
 #include "manifest.hpp"
 #include "pool.hpp"
 #include "run.hpp"
+#include "text.hpp"
 #include "zip.hpp"
 
 namespace kit {
 
 const long long zip_limit = 128LL << 20;
-
-// NAME beside the running tool, where its build or install put our programs.
-// (stress has the same; its header cannot be included beside kinds.hpp yet.)
-inline std::string beside_self(const std::string& name) {
-  char self[4096];
-  const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-  if (n <= 0) return name;
-  const std::string p(self, (size_t)n);
-  return p.substr(0, p.rfind('/') + 1) + name;
-}
-
-inline std::string seconds_text(double s) {
-  char t[32];
-  std::snprintf(t, sizeof t, s < 10 ? "%.2f s" : "%.0f s", s);
-  return t;
-}
 
 struct Options {
   std::string out = "packages", root, format = "legacy";

@@ -38,7 +38,9 @@
 #include <thread>
 #include <vector>
 
-#include "mains.hpp"
+#include "errors.hpp"
+#include "files.hpp"
+#include "text.hpp"
 
 namespace kit {
 
@@ -223,23 +225,6 @@ class Scratch {
   }
 };
 
-inline bool write_all(int fd, const std::string& bytes) {
-  size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += (size_t)n;
-  }
-  return true;
-}
-
-inline bool spit(const std::string& path, const std::string& bytes) {
-  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
-  const bool ok = write_all(fd, bytes);
-  return close(fd) == 0 && ok;
-}
 
 // The whole of a small file of /proc into BUF; its length, or -1.
 inline ssize_t proc_read(const char* path, char* buf, size_t size) {
@@ -421,100 +406,9 @@ inline int unnamed_file(const std::string& beside) {
   return -1;
 }
 
-inline long long fd_bytes(int fd) {
-  struct stat st;
-  return fd >= 0 && fstat(fd, &st) == 0 ? (long long)st.st_size : 0;
-}
-
-// At most CAP bytes of the file FD from its start; SIZE gets its whole size.
-inline std::string read_fd(int fd, size_t cap, size_t* size) {
-  const long long whole = fd_bytes(fd);
-  if (size) *size = (size_t)whole;
-  std::string s((size_t)std::min<long long>(whole, (long long)cap), '\0');
-  size_t got = 0;
-  while (got < s.size()) {
-    const ssize_t n = pread(fd, &s[got], s.size() - got, (off_t)got);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    got += (size_t)n;
-  }
-  s.resize(got);
-  return s;
-}
-
-inline const char* file_kind(mode_t m) {
-  return S_ISFIFO(m) ? "a FIFO" : S_ISCHR(m) ? "a character device" : S_ISBLK(m) ? "a block device"
-         : S_ISDIR(m) ? "a folder" : S_ISSOCK(m) ? "a socket" : S_ISLNK(m) ? "a symbolic link" : "no regular file";
-}
 
 }  // namespace detail
 
-// The file NAME in the open folder DIR, read as an answer is: never through a
-// link, never blocking, only a regular file, at most CAP bytes. FOUND tells
-// whether there is anything by that name, FAULT why it is no answer.
-inline std::string read_answer(int dir, const std::string& name, size_t cap, bool& found, std::string& fault,
-                               size_t* size = nullptr) {
-  found = false;
-  struct stat st;
-  if (fstatat(dir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return "";
-  found = true;
-  if (!S_ISREG(st.st_mode)) return fault = name + " is " + detail::file_kind(st.st_mode) + ", not a regular file", "";
-  const int fd = openat(dir, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return fault = "cannot open " + name + ": " + std::strerror(errno), "";
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    close(fd);
-    return fault = name + " is no regular file", "";
-  }
-  std::string s = detail::read_fd(fd, cap, size);
-  close(fd);
-  return s;
-}
-
-// At most CAP bytes of the file at PATH, read as an answer is (read_answer).
-inline std::string slurp_capped(const std::string& path, bool* found, size_t cap, std::string* fault = nullptr) {
-  const size_t slash = path.rfind('/');
-  const std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-  const int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  bool f = false;
-  std::string why, s;
-  if (fd >= 0) s = read_answer(fd, path.substr(slash + 1), cap, f, why), close(fd);
-  if (found) *found = f && why.empty();
-  if (fault) *fault = why;
-  return s;
-}
-
-// A C string's spelling of bytes, for one line of a report; WHOLE, when
-// larger than S, is the size of what S is the beginning of.
-inline std::string escaped(const std::string& s, size_t cap = 200, size_t whole = 0) {
-  std::string r = "\"";
-  for (size_t i = 0; i < s.size() && i < cap; i++) {
-    const unsigned char c = (unsigned char)s[i];
-    if (c == '\n') r += "\\n";
-    else if (c == '\r') r += "\\r";
-    else if (c == '\t') r += "\\t";
-    else if (c == '\\' || c == '"') r += std::string("\\") + (char)c;
-    else if (c >= 32 && c < 127) r += (char)c;
-    else {
-      char hex[8];
-      std::snprintf(hex, sizeof hex, "\\x%02x", c);
-      r += hex;
-    }
-  }
-  r += "\"";
-  whole = std::max(whole, s.size());
-  if (whole > cap) r += " ... (" + std::to_string(whole) + " bytes)";
-  return r;
-}
-
-// An argument as a shell reads it back.
-inline std::string quoted(const std::string& s) {
-  if (!s.empty() && s.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789/._-+=:,@%") ==
-                        std::string::npos)
-    return s;
-  std::string r = "'";
-  for (char c : s) r += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return r + "'";
-}
 
 // How a run ended, for a report.
 inline std::string ending(const Run& r) {
@@ -525,44 +419,6 @@ inline std::string ending(const Run& r) {
   return "exit status " + std::to_string(r.status);
 }
 
-// A file named on the command line, as an absolute path: the runs change
-// folder before they start, and a link to a relative path would point at itself.
-// The CPUs this process may run on (its affinity mask), not all the machine has.
-inline int usable_cpus() {
-  cpu_set_t set;
-  return sched_getaffinity(0, sizeof set, &set) == 0 ? std::max(1, CPU_COUNT(&set))
-                                                     : (int)std::max(1u, std::thread::hardware_concurrency());
-}
-
-inline std::string absolute(std::string p) {
-  if (p.empty() || p[0] == '/') return p;
-  while (p.compare(0, 2, "./") == 0) p.erase(0, 2);
-  char cwd[4096];
-  return std::string(getcwd(cwd, sizeof cwd) ? cwd : ".") + "/" + p;
-}
-
-// An argument as the program is given it: a file or folder that exists here,
-// named relative to this folder, made absolute, as the run starts elsewhere.
-inline std::string argument_path(const std::string& a) {
-  struct stat st;
-  return !a.empty() && a[0] != '/' && a[0] != '-' && lstat(a.c_str(), &st) == 0 ? absolute(a) : a;
-}
-
-// A program named on the command line, as an absolute path, found on PATH
-// when its name has no slash, as a shell finds it.
-inline std::string program_path(const std::string& name) {
-  if (name.find('/') != std::string::npos) return absolute(name);
-  const char* path = std::getenv("PATH");
-  std::string dirs = path ? path : "/usr/bin:/bin";
-  for (size_t at = 0; at <= dirs.size();) {
-    size_t end = dirs.find(':', at);
-    if (end == std::string::npos) end = dirs.size();
-    const std::string d = dirs.substr(at, end - at), p = (d.empty() ? "." : d) + "/" + name;
-    if (access(p.c_str(), X_OK) == 0) return absolute(p);
-    at = end + 1;
-  }
-  return name;  // not found: starting it says so
-}
 
 // The containment of the latest run, -1 before the first.
 inline std::atomic<int>& containment_used() {

@@ -1,7 +1,8 @@
 // stress: checks anyone's solution of one of the four tasks against ours on
 // generated inputs and shrinks a difference to a few lines (stress --help).
-// Each task describes itself in NAME/task.hpp; the loop is kit/stress.hpp.
-#include "../kit/stress.hpp"
+// Each task describes itself in NAME/task.hpp; the command line is
+// kit/stress_main.hpp.
+#include "../kit/stress_main.hpp"
 #include "package_limits.hpp"
 
 #if __has_include("../icebergs/task.hpp")

@@ -1,0 +1,65 @@
+#!/bin/sh
+# stress on a program that is lost while it runs: one that deletes itself
+# after its first answer, one replaced by a file that cannot run, one with
+# no interpreter, one that is no executable. Each ends the run with exit
+# status 2 and one line that names the program and why it cannot start,
+# nothing left in the scratch root (TMPDIR), and no abort.
+#
+# usage: lost_program.sh STRESS TASK    (our build of TASK beside STRESS)
+set -u
+[ $# -eq 2 ] || { echo "usage: lost_program.sh STRESS TASK" >&2; exit 2; }
+stress=$(cd "$(dirname "$1")" && pwd)/$(basename "$1") task=$2
+ours=$(dirname "$stress")/$task
+root=$(mktemp -d "${TMPDIR:-/tmp}/lost.XXXXXX") || exit 2
+trap 'rm -rf "$root"' EXIT
+failed=0
+
+# program NAME HOW: writes $root/NAME/mine.sh, our program through standard
+# input and output for its first answer, and then lost as HOW says.
+program() {
+  dir=$root/$1
+  mkdir "$dir" "$dir/tmp"
+  case $2 in
+    deletes) after='rm -f "$0"' ;;
+    # a name of its own: runs side by side replace it at once, each its own PID 2
+    not-executable) after='t=$(mktemp "$0.XXXXXX") && printf "1\n" >"$t" && chmod 644 "$t" && mv "$t" "$0"' ;;
+    no-format) after='t=$(mktemp "$0.XXXXXX") && printf "\1\2\3\4" >"$t" && chmod 755 "$t" && mv "$t" "$0"' ;;
+    *) after= ;;
+  esac
+  {
+    if [ "$2" = no-interpreter ]; then echo '#!/nonexistent/sh'; else echo '#!/bin/sh'; fi
+    echo "cat >$task.in && \"$ours\" && cat $task.out"
+    echo "$after"
+  } >"$dir/mine.sh"
+  chmod 755 "$dir/mine.sh"
+  [ "$2" != no-executable ] || chmod 644 "$dir/mine.sh"
+}
+
+# row NAME HOW WHY: stress on the program lost as HOW says ends as above, its
+# line saying WHY.
+row() {
+  program "$1" "$2"
+  dir=$root/$1
+  (cd "$dir" && TMPDIR=$dir/tmp "$stress" "$task" --stdio --jobs 2 --seeds 200 -- ./mine.sh) >"$dir/log" 2>&1
+  status=$?
+  why=
+  if [ $status -ne 2 ]; then why="exit status $status, not 2"
+  elif ! grep -q "^stress: cannot start $dir/mine.sh: $3\$" "$dir/log"; then why="no line \"stress: cannot start $dir/mine.sh: $3\""
+  elif grep -q "terminate called" "$dir/log"; then why="an abort"
+  elif [ -n "$(ls -A "$dir/tmp")" ]; then why="scratch left: $(ls -A "$dir/tmp")"
+  fi
+  if [ -n "$why" ]; then
+    failed=$((failed + 1))
+    echo "FAIL $1: $why"
+    sed 's/^/  /' "$dir/log"
+  else
+    echo "ok $1"
+  fi
+}
+
+row deletes_itself deletes 'No such file or directory'
+row replaced_by_a_text not-executable 'Permission denied'
+row replaced_by_bytes_of_no_format no-format 'Exec format error'
+row no_interpreter no-interpreter 'No such file or directory'
+row no_executable no-executable 'Permission denied'
+[ $failed -eq 0 ]
