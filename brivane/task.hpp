@@ -402,10 +402,6 @@ inline const kit::Task& task() {
     // Five numbers and no records: what follows the fifth is never read.
     t.head = 5, t.count_at = -1, t.per_record = 0;
     t.gen = gen, t.solve = solve, t.valid = valid;
-    // Every solution accepted, the game search too, takes 0.01 s of CPU or less on the
-    // package's boards, so the limit is a judge's least, a second. A walk over the positions
-    // (wrong_quadratic) does not end within 30 s on a board of 10^9.
-    t.time_limit = 1;
     return t;
   }();
   return t;

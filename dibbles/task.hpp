@@ -261,10 +261,6 @@ inline const kit::Task& task() {
     t.sizes = {8, 12, 40, 300, most};
     t.head = 2, t.count_at = 0, t.per_record = 1;
     t.gen = gen, t.solve = solve, t.valid = valid;
-    // At 2009 values, built -O2 -static, in CPU time: ours 0.14 s (the first touch of its
-    // tables), the slowest of the solutions accepted; times a judge's multiplier of 5, 0.7 s,
-    // rounded up to a whole second. The full split loop (wrong_full_split) needs 7.7 s.
-    t.time_limit = 1;
     return t;
   }();
   return t;

@@ -397,10 +397,6 @@ inline const kit::Task& task() {
     t.sizes = {3, 8, 30, 300, 5000, limit};
     t.head = 1, t.count_at = 0, t.per_record = 2;
     t.gen = gen, t.solve = solve, t.valid = valid;
-    // At 131072 icebergs, built -O2 -static, in CPU time: ours 0.01 s, the slowest right
-    // solution (right_bottleneck) 0.05 s; times a judge's multiplier of 5, 0.25 s, rounded
-    // up to a whole second. A quadratic pass (wrong_quadratic) needs 5.7 s there.
-    t.time_limit = 1;
     return t;
   }();
   return t;

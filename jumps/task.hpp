@@ -464,11 +464,6 @@ inline const kit::Task& task() {
     t.sizes = {1, 3, 6, 12, 30, 100, 1000, 10000, 100000, 1000000, LARGEST};
     t.head = 2, t.count_at = 0, t.per_record = 3;
     t.gen = gen, t.solve = solve, t.valid = valid;
-    // In CPU time at 10^7 jumpers, the most valid, 262 MB: ours 0.03 s, the slowest right
-    // solution (right_congruence, scanf) 1.1 s, so the limit leaves room for scanf. The
-    // package's largest case (300000 jumpers) takes that one 0.03 s, 0.15 s times a judge's
-    // multiplier of 5. A walk jump by jump (wrong_walk) needs 15 s on 32 jumpers.
-    t.time_limit = 2;
     return t;
   }();
   return t;

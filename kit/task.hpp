@@ -104,8 +104,9 @@ struct Task : Answer {
   // Whether the input lies inside the task's contract.
   bool (*valid)(const std::string& input) = nullptr;
   // The judge's time limit of one run, in seconds: the problem package's and the stress
-  // tool's default, so that a solution too slow for a judge is a time-out there too.
-  // Each task says how it set its own.
+  // tool's default, so that a solution too slow for a judge is a time-out there too. The
+  // task's manifest (NAME/package.txt) holds it and says how it was set; the tool that
+  // needs it sets it from there.
   double time_limit = 1;
 };
 
