@@ -2,7 +2,7 @@
 # A slow icebergs solution in Python, standard input and output: from each
 # iceberg in turn it scans forward over the jumps it allows, until an iceberg as
 # high as the start blocks the rest. Right, and quick where heights vary, but
-# with heights falling every jump is allowed and the scan is quadratic.
+# with heights falling nothing blocks the scan, which turns quadratic.
 import math
 import sys
 
