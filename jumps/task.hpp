@@ -21,6 +21,8 @@
 //           jumpers on (the stress tool's largest size, 10^7, draws 5 to 10
 //           million) the total needs more than 53 bits, and near 2^63 at n=10^7;
 //           at that size heavy is drawn one time in two
+//   ends    every number at a 32-bit end, in a block of 256 jumpers repeated
+//           (not drawn by default): with more than 2^22 of them, totals past 2^53
 //   bench   the benchmark's input: target 10^6, starts within 10^5 of 0, steps
 //           within 99 either way, weights within 9999 and one in eight over the
 //           32-bit range
@@ -291,6 +293,27 @@ inline std::string heavy(Rng& rng, const Params& p) {
   return out.done();
 }
 
+// Every number at a 32-bit end: the target at one end, each start on it (and
+// landing, whatever its step) or, for a target of -2^31, at the other end
+// beyond it, steps of -2^31 or 2^31 - 1, weights of one sign at its end, one in
+// sixteen of the other: from 2^22 landing jumpers on the total needs more than
+// 53 bits. A block of 256 jumpers repeats, so that 10^7 of them compress well.
+inline std::string ends(Rng& rng, const Params& p) {
+  const bool open = !kit::in_contract(p);
+  const long long target = rng.pick(0, 3) ? I32MIN : I32MAX, count = jumpers(rng, p);
+  const long long weight = rng.pick(0, 1) ? I32MAX : I32MIN, other = weight == I32MAX ? I32MIN : I32MAX;
+  std::vector<std::vector<long long>> block(256);
+  for (auto& b : block) {
+    const long long start = target == I32MIN && rng.one_in(4) ? I32MAX : target;
+    const long long step = rng.pick(0, 1) ? I32MIN : I32MAX;
+    b = {start, step, rng.one_in(16) ? other : weight};
+  }
+  Out out(rng, kit::form(p), open, count);
+  out.head(count, target);
+  for (long long j = 0; j < count; j++) out.jumper(block[(size_t)j % 256][0], block[(size_t)j % 256][1], block[(size_t)j % 256][2]);
+  return out.done();
+}
+
 inline std::string bench(Rng& rng, const Params& p) {
   const bool open = !kit::in_contract(p);
   const long long count = jumpers(rng, p);
@@ -458,6 +481,8 @@ inline const kit::Task& task() {
         {"dense", "single digits, up to 32 numbers in 64 bytes (default max 30000)", true, dense},
         {"heavy", "max/2 to max jumpers, most landing, weights of one sign at the 32-bit end: totals past 2^53", true,
          heavy},
+        {"ends", "every number at a 32-bit end, a block of 256 jumpers repeated: totals past 2^53 (n= jumpers)", false,
+         ends},
         {"bench", "the benchmark's input: target 10^6, starts within 10^5 of 0, steps within 99", false, bench},
         {"reader", "several 64 KiB buffers of jumpers spelled every way (default max 12000)", false, reader},
         {"buffer", "small's jumpers with one number astride the end of the first 64 KiB", false, buffer}};

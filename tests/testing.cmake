@@ -89,7 +89,7 @@ function(without_sanitizers target)
   endforeach()
 endfunction()
 
-# add_solution(TASK NAME STYLE [KIND] [OPTION...]): TASK/solutions/NAME.cpp, a
+# add_solution(TASK NAME STYLE [KIND] [OPTION...]): TASK/solutions/NAME.cpp (or NAME.py), a
 # contestant's program built as a judge builds it, with no sanitizer even in
 # that build (a report would stand in for the crash or the wrong answer a judge
 # sees), and its test. STYLE is stdio (standard input and output) or files
@@ -99,8 +99,14 @@ endfunction()
 # OPTIONs go to the stress tool.
 function(add_solution task name style)
   set(target ${task}_${name})
-  add_executable(${target} solutions/${name}.cpp)
-  without_sanitizers(${target})
+  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/solutions/${name}.py)
+    # a Python submission runs as it stands, by its #! line: nothing to build
+    set(program ${CMAKE_CURRENT_SOURCE_DIR}/solutions/${name}.py)
+  else()
+    add_executable(${target} solutions/${name}.cpp)
+    without_sanitizers(${target})
+    set(program $<TARGET_FILE:${target}>)
+  endif()
   set(how)
   if(style STREQUAL "stdio")
     set(how --stdio)
@@ -111,9 +117,9 @@ function(add_solution task name style)
     string(REGEX REPLACE "^wrong_" "" fault ${name})
     list(POP_FRONT ARGN kind)
     add_stress_test(${task}_finds_${fault} ${task} --expect ${kind} --jobs 2 --time 60 ${how} ${ARGN}
-                    -- $<TARGET_FILE:${target}>)
+                    -- ${program})
   else()
     cases(count 2000)
-    add_stress_test(${task}_${name} ${task} --seeds ${count} --jobs 2 ${how} ${ARGN} -- $<TARGET_FILE:${target}>)
+    add_stress_test(${task}_${name} ${task} --seeds ${count} --jobs 2 ${how} ${ARGN} -- ${program})
   endif()
 endfunction()

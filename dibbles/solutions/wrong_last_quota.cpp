@@ -28,6 +28,7 @@ int main() {
   int n = 0;
   long long k = 0;
   scanf("%d %lld", &n, &k);
+  n = std::max(n, 0);  // an n of 0 or less is an empty row
   for (int i = 0; i < n; i++) scanf("%lld", &a[i]);
   std::vector<long long> c = costs(0, n - 1, 0);
   int answer = 0;

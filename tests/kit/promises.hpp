@@ -461,6 +461,13 @@ inline Count landing(const Sample& s) {
     c.hits += j.start <= s.at(1) && j.step != 0 && (s.at(1) - j.start) % magnitude(j.step) == 0, c.of++;
   return c;
 }
+// Every number but the count at a 32-bit end, and no start below the target.
+inline Count all_ends(const Sample& s) {
+  auto end = [](long long v) { return v == lo32 || v == hi32; };
+  bool ok = end(s.at(1));
+  for (const Jumper& j : jumpers(s)) ok &= end(j.start) && end(j.step) && end(j.weight) && j.start >= s.at(1);
+  return yes(ok);
+}
 inline Count bench(const Sample& s) {
   for (const Jumper& j : jumpers(s))
     if (magnitude(j.start) >= 100000 || magnitude(j.step) > 99 || j.step == 0) return yes(false);
@@ -623,6 +630,8 @@ inline const std::vector<Promise>& all() {
       {"jumps", "heavy", "", K::every, 0,
        "max/2 to max jumpers, steps within 9 either way, weights of one sign within 2^16 of the 32-bit end", heavy},
       {"jumps", "heavy", "", K::share, 0.9, "fifteen in sixteen of them landing", landing},
+      {"jumps", "ends", "", K::every, 0, "every number at a 32-bit end, no start below the target", all_ends},
+      {"jumps", "ends", "", K::share, 0.7, "most of them landing", landing},
       {"jumps", "bench", "", K::every, 0, "target 10^6, starts within 10^5 of 0, steps within 99 either way", bench},
       {"jumps", "bench", "", K::share, 0.8, "weights within 9999 (seven in eight)", light},
       {"jumps", "reader", "max=12000", K::every, 0, "several 64 KiB buffers of jumpers with steps up to 10^5", reader},

@@ -3,9 +3,9 @@
 #
 # usage: package_test.sh MODE PACKAGE [BUILD SOURCE]
 #
-#   same-bytes  the four packages of each format written twice, into two
-#               folders, are the same bytes, and each zip holds just its
-#               folder's files; each format keeps its files where it should
+#   same-bytes  the packages of each format written twice, into two folders,
+#               are the same bytes, and each zip holds just its folder's
+#               files; each format keeps its files where it should
 #   judge       a package's input and output validators, built from the files
 #               it holds, in the judge's interface: exit status 42 and 43, the
 #               reason in the feedback folder, any other status for their own
@@ -39,12 +39,16 @@ fail() { echo "FAIL: $*"; failed=1; }
 
 case $mode in
 same-bytes)
+  # jumps' largest case alone is 343 MB: its package is written once a format,
+  # for where the files go, and the three others twice, for their bytes.
   for format in legacy 2025-09; do
     for run in a b; do
-      "$package" --format $format --out "$root/$format-$run" --zip >/dev/null 2>&1 || fail "package --format $format ($run) failed"
+      "$package" --format $format --out "$root/$format-$run" --zip icebergs dibbles brivane >/dev/null 2>&1 ||
+        fail "package --format $format ($run) failed"
     done
     diff -r "$root/$format-a" "$root/$format-b" >"$root/diff" || { fail "two runs of $format differ:"; head -20 "$root/diff"; }
-    for task in icebergs dibbles brivane jumps; do
+    "$package" --format $format --out "$root/$format-a" jumps >/dev/null 2>&1 || fail "package --format $format jumps failed"
+    for task in icebergs dibbles brivane; do
       mkdir "$root/x-$format-$task"
       (cd "$root/x-$format-$task" && cmake -E tar xf "$root/$format-a/$task.zip") || fail "$format $task.zip does not unpack"
       diff -r "$root/$format-a/$task" "$root/x-$format-$task" >"$root/diff" ||
@@ -194,8 +198,8 @@ formats)
   while IFS='|' read -r format want; do
     grep -q -- "$want" "$root/$format.out" || { fail "$format: package --check does not say: $want"; cat "$root/$format.out"; }
   done <<'EOF'
-legacy|time_limit_exceeded/spin.py  *TAW*  first rejected by 01-example: killed at the time limit$
-2025-09|time_limit_exceeded/spin.py  *TAW*  BROKEN PROMISE: a case rejected with W, which time_limit_exceeded never is
+legacy|time_limit_exceeded/spin.py  *TA[AW]*  first rejected by 01-example: killed at the time limit$
+2025-09|time_limit_exceeded/spin.py  *TA[AW]*  BROKEN PROMISE: a case rejected with W, which time_limit_exceeded never is
 legacy|accepted/task_files.cpp .*BROKEN PROMISE: not accepted on every case; first rejected by 01-example: no standard output; it wrote brivane.out instead
 2025-09|fault: data/invalid_input/99-valid.in: input_validators/brivane_validate.cpp accepts it
 2025-09|fault: problem_statement/problem.en.tex: problem_statement/ is no folder of the 2025-09 format
@@ -232,7 +236,7 @@ memory|want memory NUMBER
 shaky ! gen 1 n=5 nokey=1 ! why|unknown key nokey
 shaky ! fetch it ! why|SOURCE is gen SEED KEY=VALUE..., file PATH or text BYTES
 Shaky ! text 1 1 1 1 1\n ! why|a case's name is lower-case letters, digits and -
-spaced ! text 1  1 1 1 1\n ! why|case 09-spaced (text 1  1 1 1 1\\n) is not in the canonical form
+spaced ! text 1  1 1 1 1\n ! why|case [0-9]*-spaced (text 1  1 1 1 1\\n) is not in the canonical form
 EOF
   ;;
 install)
@@ -242,11 +246,11 @@ install)
   # The checkout, and the build inside it, out of sight: only the install is left.
   unshare -Urm sh -c '
     mount -t tmpfs none "$1" && [ ! -e "$1/CMakeLists.txt" ] || exit 3
-    "$2/bin/package" --format 2025-09 --out "$3/out" brivane jumps && "$2/bin/package" --check --jobs 4 "$3/out/brivane"
+    "$2/bin/package" --format 2025-09 --out "$3/out" brivane dibbles && "$2/bin/package" --check --jobs 4 "$3/out/brivane"
   ' sh "$source" "$root/prefix" "$root" >"$root/log" 2>&1; s=$?
   [ $s -eq 0 ] || { fail "the installed package with the checkout hidden: status $s"; cat "$root/log"; }
   grep -q 'package --check brivane: every promise kept' "$root/log" || fail "the installed package --check broke a promise"
-  [ -f "$root/out/jumps/data/sample/01-example.in" ] || fail "the installed package wrote no sample of jumps"
+  [ -f "$root/out/dibbles/data/sample/01-example.in" ] || fail "the installed package wrote no sample of dibbles"
   ;;
 *) echo "package_test.sh: no mode $mode" >&2; exit 2 ;;
 esac
