@@ -130,7 +130,8 @@ inline void keyword_row(Manifest& m, const std::string& line, const std::vector<
     *texts[key] = rest;
   } else if (key == "time-limit" || key == "memory" || key == "output" || key == "time-multiplier") {
     if (fields.size() != 1 || head.size() != 2) throw Usage("want " + key + " NUMBER");
-    const double v = number_or_throw(head[1], key == "time-limit" || key == "time-multiplier" ? 0.1 : 1, 1 << 20);
+    // a multiplier below 1 would make the limit tighter than the slowest accepted solution
+    const double v = number_or_throw(head[1], key == "time-limit" ? 0.1 : 1, 1 << 20);
     if (key == "time-limit") m.time_limit = v;
     else if (key == "time-multiplier") m.time_multiplier = v;
     else (key == "memory" ? m.memory_mib : m.output_mib) = (long long)v;

@@ -189,6 +189,16 @@ inline Cell judged(const Built& b, const std::string& dir, const std::string& na
   return cell;
 }
 
+// The multiplier from the slowest accepted solution to the time limit: the
+// format's key, or its default.
+inline double multiplier_of(const std::string& yaml, bool legacy) {
+  return std::strtod(yaml_value(yaml, legacy ? "time_multiplier" : "ac_to_time_limit", legacy ? "5" : "2").c_str(), nullptr);
+}
+
+// A verifier's own time limit: the slowest accepted solution's times the
+// multiplier, rounded up to a whole second, and a second at least.
+inline double verifier_limit(double slowest, double times) { return std::max(1.0, std::ceil(slowest * times)); }
+
 inline int check_package(std::string dir, const Options& o) {
   while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
   const std::string name = dir.substr(dir.rfind('/') + 1);
@@ -227,6 +237,7 @@ inline int check_package(std::string dir, const Options& o) {
   lim.memory = memory << 20;
   lim.output = output << 20;
   std::string how;
+  const double times = multiplier_of(yaml, legacy);
   if (limit == 0) {  // a legacy judge's own: the slowest accepted solution times time_multiplier, up to a second
     std::vector<std::string> accepted;
     for (const std::string& s : b.subs)
@@ -237,8 +248,7 @@ inline int check_package(std::string dir, const Options& o) {
       cpu[k] = judged(b, dir, name, accepted[k / cases.size()], cases[k % cases.size()], lim, lim.seconds).cpu;
     });
     const double slowest = cpu.empty() ? 0 : *std::max_element(cpu.begin(), cpu.end());
-    const double times = std::strtod(yaml_value(yaml, "time_multiplier", "5").c_str(), nullptr);
-    limit = std::max(1.0, std::ceil(slowest * times));
+    limit = verifier_limit(slowest, times);
     how = " (none given: the slowest accepted, " + seconds_text(slowest) + ", times " + number_text(times) + ", rounded up)";
   }
   lim.seconds = limit;
@@ -255,6 +265,7 @@ inline int check_package(std::string dir, const Options& o) {
   std::printf("  %-*s %s  (columns: the cases in order, 0 the sample; A accepted, W wrong answer, T time limit, R run-time error)\n",
               (int)width, "", numbers.c_str());
   int broken = 0;
+  double slowest_accepted = 0;
   for (size_t si = 0; si < b.subs.size(); si++) {
     const std::string s = b.subs[si].substr(12), folder = s.substr(0, s.find('/'));
     std::string row;
@@ -270,7 +281,13 @@ inline int check_package(std::string dir, const Options& o) {
                                                         cells[si * cases.size() + first].why;
     if (!promise.empty()) broken++, note = "BROKEN PROMISE: " + promise + "; " + note;
     std::printf("  %-*s %s  %s\n", (int)width, s.c_str(), row.c_str(), note.c_str());
+    if (folder == "accepted") slowest_accepted = std::max(slowest_accepted, slowest);
   }
+  // A note, not a promise: it rests on this machine's speed.
+  std::printf("  the limit a verifier would set here: the slowest accepted, %s, times %s, rounded up: %s%s\n",
+              seconds_text(slowest_accepted).c_str(), number_text(times).c_str(),
+              seconds_text(verifier_limit(slowest_accepted, times)).c_str(),
+              verifier_limit(slowest_accepted, times) == limit ? ", the package's" : (", not the package's " + seconds_text(limit)).c_str());
   for (const std::string& f : faults) std::printf("  fault: %s\n", f.c_str());
   const bool ok = broken == 0 && faults.empty();
   std::printf("package --check %s: %s\n", name.c_str(),

@@ -108,6 +108,10 @@ inline std::string yaml_quoted(const std::string& s) {
   return r + "\"";
 }
 
+// How far past the time limit a judge still runs a submission, to tell one
+// too slow from one near the limit.
+const double safety_margin = 2;
+
 inline std::string problem_yaml(const Manifest& m, bool legacy) {
   std::string y = std::string("problem_format_version: ") + (legacy ? "legacy" : "2025-09") + "\n" +
                   "type: pass-fail\n"
@@ -119,9 +123,13 @@ inline std::string problem_yaml(const Manifest& m, bool legacy) {
   if (m.license != "public domain" && m.license != "unknown") y += "rights_owner: " + yaml_quoted(m.rights_owner) + "\n";
   y += "limits:\n";
   // The legacy format has no key for the limit itself: its verifier sets one
-  // from the slowest accepted solution and the multiplier.
-  y += legacy ? "  time_multiplier: " + number_text(m.time_multiplier) + "\n  time_safety_margin: 2\n"
-              : "  time_limit: " + number_text(m.time_limit) + "\n";
+  // as the slowest accepted solution's time times the multiplier, rounded up
+  // to a second, which the manifest's multiplier makes our limit. 2025-09
+  // states the limit, and its tools warn of an accepted solution slower than
+  // the limit over the same multiplier.
+  y += legacy ? "  time_multiplier: " + number_text(m.time_multiplier) + "\n  time_safety_margin: " + number_text(safety_margin) + "\n"
+              : "  time_limit: " + number_text(m.time_limit) + "\n  time_multipliers:\n    ac_to_time_limit: " +
+                    number_text(m.time_multiplier) + "\n    time_limit_to_tle: " + number_text(safety_margin) + "\n";
   y += "  memory: " + std::to_string(m.memory_mib) + "\n"
        "  output: " + std::to_string(m.output_mib) + "\n";
   if (legacy) y += "validation: custom\n";
@@ -262,8 +270,10 @@ inline std::map<std::string, std::string> package_files(const Task& t, const Man
 
 inline bool have_program(const std::string& name) { return program_path(name).find('/') != std::string::npos; }
 
-// The statement as a PDF, by tools/statement-pdf, or empty with why on standard error.
-inline std::string statement_pdf(const Task& t, const Options& o) {
+// The statement as a PDF, by tools/statement-pdf, with the limits and every
+// sample of SAMPLES (a folder of NAME.in and NAME.ans) as a judge's renderer
+// shows them; or empty, with why on standard error.
+inline std::string statement_pdf(const Task& t, const Manifest& m, const Options& o, const std::string& samples) {
   const std::string tex = o.root + "/" + t.name + "/statement/problem.en.tex", script = o.root + "/tools/statement-pdf";
   const char* missing = !have_program("pdflatex") ? "pdflatex is not installed (Debian: texlive-latex-base)"
                         : access(script.c_str(), X_OK) != 0 ? "no tools/statement-pdf"
@@ -275,7 +285,9 @@ inline std::string statement_pdf(const Task& t, const Options& o) {
   lim.seconds = 300;
   Way w;
   w.how = Way::STDIO;
-  const Run r = run({script, absolute(tex), pdf}, t.name, "", w, lim);
+  const Run r = run({script, "--time-limit", number_text(m.time_limit), "--memory", std::to_string(m.memory_mib), "--samples",
+                     absolute(samples), absolute(tex), pdf},
+                    t.name, "", w, lim);
   if (!r.started || r.status != 0 || r.signal || r.timed_out)
     throw Failure("statement-pdf failed on " + tex + ": " + (r.started ? ending(r) : r.error) + " " + escaped(r.err, 400));
   return read_or_throw(pdf);
@@ -287,17 +299,19 @@ inline void write_package(const Task& t, const Options& o) {
   const std::string dir = o.out + "/" + t.name;
   std::map<std::string, std::string> files = package_files(t, m, o);
   std::string also;
+  remove_tree(dir);
+  for (const auto& f : files) write_or_throw(dir + "/" + f.first, f.second);
   if (o.pdf) {
-    const std::string pdf = statement_pdf(t, o);
+    const std::string pdf = statement_pdf(t, m, o, dir + "/data/sample");
     if (!pdf.empty()) {
       // DOMjudge imports a statement only as a PDF (or HTML, text), from the statement's folder.
-      files[(o.format == "legacy" ? "problem_statement/" : "statement/") + std::string("problem.pdf")] = pdf;
+      const std::string at = (o.format == "legacy" ? "problem_statement/" : "statement/") + std::string("problem.pdf");
+      files[at] = pdf;
+      write_or_throw(dir + "/" + at, pdf);
       write_or_throw(o.out + "/" + t.name + ".pdf", pdf);
       also += ", " + t.name + ".pdf";
     }
   }
-  remove_tree(dir);
-  for (const auto& f : files) write_or_throw(dir + "/" + f.first, f.second);
   if (o.zip) {
     const std::string z = zip(files);
     if ((long long)z.size() > zip_limit)

@@ -26,6 +26,9 @@
 #   manifest    a manifest with a malformed or unknown row, a missing one, a
 #               verdict a judge does not have or a case outside the canonical
 #               layout is refused with its line and why
+#   statement   with --pdf, the statement as problem.pdf where DOMjudge
+#               imports it in each format, in the zip too, showing the
+#               limits and the sample; skipped (77) without pdflatex
 #   install     package installed from BUILD (cmake --install) writes and checks
 #               packages with the checkout at SOURCE out of sight (a tmpfs over
 #               it, in a namespace of its own); skipped (77) where none can be made
@@ -70,6 +73,9 @@ EOF
   [ "$(cat "$root/legacy-a/jumps/.timelimit")" = 2 ] || fail "legacy .timelimit: $(cat "$root/legacy-a/jumps/.timelimit")"
   grep -q '^  time_limit: 2$' "$root/2025-09-a/jumps/problem.yaml" || fail "2025-09 problem.yaml has no limits.time_limit of 2"
   ! grep -q 'time_limit' "$root/legacy-a/jumps/problem.yaml" || fail "legacy problem.yaml has a time_limit, which its verifier refuses"
+  # jumps' multiplier, from its manifest, is where each format's verifier reads it.
+  grep -q '^  time_multiplier: 48$' "$root/legacy-a/jumps/problem.yaml" || fail "legacy problem.yaml has no time_multiplier of 48"
+  grep -q '^    ac_to_time_limit: 48$' "$root/2025-09-a/jumps/problem.yaml" || fail "2025-09 problem.yaml has no ac_to_time_limit of 48"
   ;;
 judge)
   "$package" --out "$root" icebergs dibbles >/dev/null 2>&1 || fail "package failed"
@@ -205,6 +211,8 @@ legacy|accepted/task_files.cpp .*BROKEN PROMISE: not accepted on every case; fir
 2025-09|fault: problem_statement/problem.en.tex: problem_statement/ is no folder of the 2025-09 format
 2025-09|fault: problem.yaml: no such key validation
 legacy|time limit 1.00 s of CPU (none given: the slowest accepted, [0-9.]* s, times 5, rounded up)
+legacy|the limit a verifier would set here: the slowest accepted, [0-9.]* s, times 5, rounded up: [0-9.]* s
+2025-09|the limit a verifier would set here: the slowest accepted, [0-9.]* s, times 5, rounded up: [0-9.]* s
 2025-09|time limit 1.00 s of CPU, memory 1024 MiB
 legacy|1 broken promise, 0 faults$
 2025-09|2 broken promises, 3 faults$
@@ -231,6 +239,7 @@ solution right_search files accepted ! nightly x|after a solution's row, want | 
 solution wrong_table files output-limit|wrong_table: a judge has no verdict for output-limit; leave it out
 leave-out nobody ! why|no solution row for nobody above
 time-limit fast|package.txt:[0-9]*: want a number
+time-multiplier 0.5|want a number from 1
 memory|want memory NUMBER
 -title|no title row
 shaky ! gen 1 n=5 nokey=1 ! why|unknown key nokey
@@ -238,6 +247,25 @@ shaky ! fetch it ! why|SOURCE is gen SEED KEY=VALUE..., file PATH or text BYTES
 Shaky ! text 1 1 1 1 1\n ! why|a case's name is lower-case letters, digits and -
 spaced ! text 1  1 1 1 1\n ! why|case [0-9]*-spaced (text 1  1 1 1 1\\n) is not in the canonical form
 EOF
+  ;;
+statement)
+  command -v pdflatex >/dev/null && command -v pdftotext >/dev/null ||
+    { echo "package_test.sh statement: no pdflatex or pdftotext here; skipped"; exit 77; }
+  for format in legacy 2025-09; do
+    "$package" --format $format --out "$root/$format" --zip --pdf jumps >"$root/log" 2>&1 || { fail "package --pdf $format failed"; cat "$root/log"; }
+  done
+  # Where DOMjudge imports the statement: problem.pdf in the statement folder, in the zip too.
+  for at in legacy/jumps/problem_statement 2025-09/jumps/statement; do
+    cmp -s "$root/$at/problem.pdf" "$root/${at%%/*}/jumps.pdf" || fail "$at/problem.pdf is not the statement's PDF"
+    mkdir "$root/x" && (cd "$root/x" && cmake -E tar xf "$root/${at%%/*}/jumps.zip") || fail "${at%%/*}: jumps.zip does not unpack"
+    cmp -s "$root/x/${at#*/jumps/}/problem.pdf" "$root/$at/problem.pdf" || fail "${at%%/*}: jumps.zip has no ${at#*/jumps/}/problem.pdf"
+    rm -rf "$root/x"
+  done
+  # The PDF shows the manifest's limits and the sample's input beside its answer.
+  pdftotext -layout "$root/legacy/jumps.pdf" "$root/text" || fail "pdftotext failed"
+  for want in 'Time limit: 2 seconds' 'Memory limit: 1024 MiB' 'Sample Input 1  *Sample Output 1' '^ *3 10  *-2$' '^ *11 1 100$'; do
+    grep -q -- "$want" "$root/text" || fail "the statement does not show: $want"
+  done
   ;;
 install)
   build=$3 source=$4
