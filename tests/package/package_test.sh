@@ -74,8 +74,8 @@ EOF
   grep -q '^  time_limit: 2$' "$root/2025-09-a/jumps/problem.yaml" || fail "2025-09 problem.yaml has no limits.time_limit of 2"
   ! grep -q 'time_limit' "$root/legacy-a/jumps/problem.yaml" || fail "legacy problem.yaml has a time_limit, which its verifier refuses"
   # jumps' multiplier, from its manifest, is where each format's verifier reads it.
-  grep -q '^  time_multiplier: 48$' "$root/legacy-a/jumps/problem.yaml" || fail "legacy problem.yaml has no time_multiplier of 48"
-  grep -q '^    ac_to_time_limit: 48$' "$root/2025-09-a/jumps/problem.yaml" || fail "2025-09 problem.yaml has no ac_to_time_limit of 48"
+  grep -q '^  time_multiplier: 1.5$' "$root/legacy-a/jumps/problem.yaml" || fail "legacy problem.yaml has no time_multiplier of 1.5"
+  grep -q '^    ac_to_time_limit: 1.5$' "$root/2025-09-a/jumps/problem.yaml" || fail "2025-09 problem.yaml has no ac_to_time_limit of 1.5"
   ;;
 judge)
   "$package" --out "$root" icebergs dibbles >/dev/null 2>&1 || fail "package failed"
@@ -252,18 +252,18 @@ statement)
   command -v pdflatex >/dev/null && command -v pdftotext >/dev/null ||
     { echo "package_test.sh statement: no pdflatex or pdftotext here; skipped"; exit 77; }
   for format in legacy 2025-09; do
-    "$package" --format $format --out "$root/$format" --zip --pdf jumps >"$root/log" 2>&1 || { fail "package --pdf $format failed"; cat "$root/log"; }
+    "$package" --format $format --out "$root/$format" --zip --pdf dibbles >"$root/log" 2>&1 || { fail "package --pdf $format failed"; cat "$root/log"; }
   done
   # Where DOMjudge imports the statement: problem.pdf in the statement folder, in the zip too.
-  for at in legacy/jumps/problem_statement 2025-09/jumps/statement; do
-    cmp -s "$root/$at/problem.pdf" "$root/${at%%/*}/jumps.pdf" || fail "$at/problem.pdf is not the statement's PDF"
-    mkdir "$root/x" && (cd "$root/x" && cmake -E tar xf "$root/${at%%/*}/jumps.zip") || fail "${at%%/*}: jumps.zip does not unpack"
-    cmp -s "$root/x/${at#*/jumps/}/problem.pdf" "$root/$at/problem.pdf" || fail "${at%%/*}: jumps.zip has no ${at#*/jumps/}/problem.pdf"
+  for at in legacy/dibbles/problem_statement 2025-09/dibbles/statement; do
+    cmp -s "$root/$at/problem.pdf" "$root/${at%%/*}/dibbles.pdf" || fail "$at/problem.pdf is not the statement's PDF"
+    mkdir "$root/x" && (cd "$root/x" && cmake -E tar xf "$root/${at%%/*}/dibbles.zip") || fail "${at%%/*}: dibbles.zip does not unpack"
+    cmp -s "$root/x/${at#*/dibbles/}/problem.pdf" "$root/$at/problem.pdf" || fail "${at%%/*}: dibbles.zip has no ${at#*/dibbles/}/problem.pdf"
     rm -rf "$root/x"
   done
   # The PDF shows the manifest's limits and the sample's input beside its answer.
-  pdftotext -layout "$root/legacy/jumps.pdf" "$root/text" || fail "pdftotext failed"
-  for want in 'Time limit: 2 seconds' 'Memory limit: 1024 MiB' 'Sample Input 1  *Sample Output 1' '^ *3 10  *-2$' '^ *11 1 100$'; do
+  pdftotext -layout "$root/legacy/dibbles.pdf" "$root/text" || fail "pdftotext failed"
+  for want in 'Time limit: 1 second' 'Memory limit: 1024 MiB' 'Sample Input 1  *Sample Output 1' '^ *7 5  *4$' '^ *4 2 6 1 3 1 5$'; do
     grep -q -- "$want" "$root/text" || fail "the statement does not show: $want"
   done
   ;;
