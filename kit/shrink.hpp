@@ -1,11 +1,13 @@
 // The shrinker: a failing input made as small and as plain as the failure
-// allows, every candidate run as a case is and kept only when it fails the
-// same way.
+// allows. It holds one text and edits it through offsets, materialising a
+// candidate only to run it, and runs no more candidates side by side than
+// fit the memory that three copies of the input found would take.
 #pragma once
 
 #include <algorithm>
 #include <chrono>
 #include <climits>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -17,17 +19,130 @@
 
 namespace kit {
 
-// Shrinks a failing input: plain white space first, records dropped with the
-// count kept consistent, then any tokens, then the white space gap by gap,
-// numbers made smaller together, then one at a time; every
-// candidate keeps the original's standing with the contract (inside stays
-// inside) and must fail the same way. Candidates of one step run side by side.
+// Calls EACH(gap_from, token_from, token_to) for every token of TEXT, in
+// turn; the tail's white space starts where the last token ends.
+template <class Each>
+void each_token(const std::string& text, Each each) {
+  for (size_t at = 0, n = text.size();;) {
+    const size_t from = at;
+    while (at < n && white(text[at])) at++;
+    if (at == n) return;
+    size_t end = at;
+    while (end < n && !white(text[end])) end++;
+    each(from, at, end);
+    at = end;
+  }
+}
+
+inline size_t token_count(const std::string& text) {
+  size_t n = 0;
+  each_token(text, [&](size_t, size_t, size_t) { n++; });
+  return n;
+}
+
+// A text's tokens found by offset: the start of every STRIDE-th token is
+// kept, the others are a short scan away, so that an index of a large input
+// is a small part of it. 32-bit offsets with the 4 GiB blocks' first tokens
+// beside them.
+class Offsets {
+  static constexpr size_t STRIDE = 8;
+  const std::string* text = nullptr;
+  std::vector<uint32_t> low;
+  std::vector<size_t> block;  // block[k]: the first kept token at or past (k + 1) * 2^32
+  size_t count = 0;
+
+  size_t kept(size_t k) const {
+    const size_t high = (size_t)(std::upper_bound(block.begin(), block.end(), k) - block.begin());
+    return (high << 32) + low[k];
+  }
+  size_t skip_white(size_t at) const {
+    while (at < text->size() && white((*text)[at])) at++;
+    return at;
+  }
+  size_t skip_token(size_t at) const {
+    while (at < text->size() && !white((*text)[at])) at++;
+    return at;
+  }
+
+ public:
+  void index(const std::string& t) {
+    text = &t, low.clear(), block.clear(), count = 0;
+    each_token(t, [&](size_t, size_t from, size_t) {
+      if (count++ % STRIDE) return;
+      while ((from >> 32) > block.size()) block.push_back(low.size());
+      low.push_back((uint32_t)from);
+    });
+  }
+  size_t size() const { return count; }
+  size_t bytes() const { return low.capacity() * sizeof(uint32_t) + block.capacity() * sizeof(size_t); }
+  size_t start(size_t i) const {
+    size_t at = kept(i / STRIDE);
+    for (size_t k = i % STRIDE; k > 0; k--) at = skip_white(skip_token(at));
+    return at;
+  }
+  size_t end(size_t i) const { return skip_token(start(i)); }
+  // Where the white space before token I begins; I == size() is the tail's.
+  size_t gap_start(size_t i) const { return i == 0 ? 0 : end(i - 1); }
+  std::string token(size_t i) const {
+    const size_t s = start(i);
+    return text->substr(s, skip_token(s) - s);
+  }
+  std::string gap(size_t i) const {
+    const size_t g = gap_start(i);
+    return text->substr(g, (i == count ? text->size() : start(i)) - g);
+  }
+};
+
+// A change to a text: bytes FROM..TO replaced by WITH.
+struct Edit {
+  size_t from, to;
+  std::string with;
+};
+
+// TEXT with EDITS, which are in order and do not overlap.
+inline std::string edited(const std::string& text, const std::vector<Edit>& edits) {
+  size_t size = text.size();
+  for (const Edit& e : edits) size = size - (e.to - e.from) + e.with.size();
+  std::string s;
+  s.reserve(size);
+  size_t at = 0;
+  for (const Edit& e : edits) s.append(text, at, e.from - at).append(e.with), at = e.to;
+  return s.append(text, at, std::string::npos);
+}
+
+// TEXT with the gap before token I spelled GAP(I, gap, false), the white space
+// after the last GAP(count, tail, true), and token I TOKEN(I, token). One
+// pass, no index.
+template <class Gap, class Token>
+std::string rewritten(const std::string& text, Gap gap, Token token) {
+  std::string s;
+  s.reserve(text.size());
+  size_t i = 0, last = 0;
+  each_token(text, [&](size_t g, size_t from, size_t to) {
+    s += gap(i, text.substr(g, from - g), false);
+    s += token(i, text.substr(from, to - from));
+    i++, last = to;
+  });
+  return s += gap(i, text.substr(last), true);
+}
+
+// Shrinks a failing input: plain layout and spelling first, then halves of
+// the records while the failure holds and the fewest leading records that
+// fail, then records dropped with the count kept consistent, any tokens, the
+// white space gap by gap, numbers made smaller together, then one at a time.
+// Every candidate keeps the original's standing with the contract (inside
+// stays inside) and must fail the same way. Candidates of one step run side
+// by side, as many as the memory allows.
 class Shrinker {
   const Config& c;
   const Outcome target;
   const bool keep_valid;
   std::unordered_map<uint64_t, bool> seen;
   std::chrono::steady_clock::time_point deadline;
+  const std::string& original;  // the input as found, which the caller holds
+  std::string own;              // the smallest failing input so far, once it is not the original
+  const std::string* now;
+  Offsets tok;
 
  public:
   Outcome last;  // the failure of the smallest input so far
@@ -37,7 +152,8 @@ class Shrinker {
   int runs = 0;
 
   Shrinker(const Config& cfg, const Outcome& t, const std::string& input)
-      : c(cfg), target(t), keep_valid(cfg.task->valid(input)), last(t), jobs(t.kind == "time-out" ? 1 : cfg.jobs) {
+      : c(cfg), target(t), keep_valid(cfg.task->valid(input)), original(input), now(&input), last(t),
+        jobs(t.kind == "time-out" ? 1 : cfg.jobs) {
     deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds((long long)(cfg.shrink_time * 1000));
   }
 
@@ -50,160 +166,221 @@ class Shrinker {
     return h;
   }
 
-  // The first of COUNT candidates, which MAKE(i) builds when its turn comes (a
-  // large input has too many to hold at once), that fails as the target does;
-  // -1 if none does. The one that fails goes to FOUND.
+  const std::string& text() const { return *now; }
+
+  // TEXT, which fails as the target does, becomes the smallest input so far.
+  void take(std::string&& text) {
+    own = std::move(text), now = &own;
+    tok.index(own);
+  }
+
+  // The bytes of candidates that may wait for their runs at once. A candidate
+  // is held twice while it runs (its text, and the judge's copy behind its
+  // pad); with the input as found, the current input and its index that
+  // stays within three inputs as found, or a fixed floor for small ones.
+  size_t allowance() const {
+    const size_t budget = 2 * original.size(), held = (now == &own ? own.size() : 0) + tok.bytes();
+    return std::max<size_t>(size_t(16) << 20, budget > held ? (budget - held) / 2 : 0);
+  }
+
+  // The first of COUNT candidates, which MAKE(i) materialises when its turn
+  // comes, that fails as the target does; -1 if none does. Its text goes to
+  // FOUND. A candidate larger than the allowance is passed over.
   template <class Make>
-  long long first_failing(size_t count, Make make, Input& found) {
-    // Only the candidates' texts wait for their runs; the one that fails is
-    // made again, so that a large input is held as tokens twice at most.
+  long long first_failing(size_t count, Make make, std::string& found) {
+    const size_t room = allowance();
     for (size_t i = 0; i < count && time_left();) {
       std::vector<std::string> texts;
+      std::vector<uint64_t> hashes;
       std::vector<size_t> index;
+      size_t bytes = 0;
       for (; i < count && texts.size() < (size_t)jobs; i++) {
-        std::string text = make(i).text();
-        auto it = seen.find(hash(text));
+        std::string text = make(i);
+        const uint64_t h = hash(text);
+        auto it = seen.find(h);
         if (it != seen.end()) {
-          if (it->second) return found = make(i), (long long)i;
+          if (it->second) return found = std::move(text), (long long)i;
           continue;
         }
-        if (keep_valid && !c.task->valid(text)) continue;
-        texts.push_back(std::move(text)), index.push_back(i);
+        if (text.size() > room || (keep_valid && !c.task->valid(text))) continue;
+        if (!texts.empty() && bytes + text.size() > room) break;  // made again for the next batch
+        bytes += text.size();
+        texts.push_back(std::move(text)), hashes.push_back(h), index.push_back(i);
       }
       std::vector<Outcome> out(texts.size());
       parallel(jobs, texts.size(), [&](size_t k) { out[k] = judge(c, texts[k], target.pad); });
       runs += (int)texts.size();
       for (size_t k = 0; k < texts.size(); k++) {
         const bool fails = out[k].same(target);
-        seen[hash(texts[k])] = fails;
-        if (fails) return last = out[k], found = make(index[k]), (long long)index[k];
+        seen[hashes[k]] = fails;
+        if (fails) return last = out[k], found = std::move(texts[k]), (long long)index[k];
       }
     }
     return -1;
   }
 
-  // Whether X fails as the target does.
-  bool fails(const Input& x) {
-    Input found;
-    return first_failing(1, [&](size_t) { return x; }, found) == 0;
+  // Whether CANDIDATE fails as the target does; kept if so.
+  bool keep(std::string candidate) {
+    if (candidate == text()) return false;
+    std::string found;
+    if (first_failing(1, [&](size_t) { return std::move(candidate); }, found) != 0) return false;
+    take(std::move(found));
+    return true;
+  }
+
+  size_t records() const {
+    const Task& t = *c.task;
+    return t.per_record > 0 && tok.size() >= (size_t)t.head ? (tok.size() - (size_t)t.head) / (size_t)t.per_record : 0;
   }
 
   // The count token's new spelling after REMOVED records go, or empty when it is no count.
-  std::string recount(const Input& in, long long removed) const {
+  std::string recount(long long removed) const {
     const Task& t = *c.task;
-    if (t.count_at < 0 || (size_t)t.count_at >= in.size()) return "";
-    const std::string v = integer_text(in.token[(size_t)t.count_at]);
+    if (t.count_at < 0 || (size_t)t.count_at >= tok.size()) return "";
+    const std::string v = integer_text(tok.token((size_t)t.count_at));
     if (v.empty() || v.size() > 11) return "";
     return std::to_string(std::stoll(v) - removed);
   }
 
-  // Drops records, the largest chunks first; true when any went. A chunk that
-  // cannot go may still go with as many blanks left in its place (and in the
-  // count's, when it gets shorter): a fault that needs a number astride some
-  // block end keeps it there while the records before it go.
-  bool drop_records(Input& in) {
+  // The text without records FROM..TO-1, its count made to agree. With
+  // KEEP_OFFSETS as many blanks stay in their place (and in the count's, when
+  // it gets shorter): a fault that needs a number astride some block end
+  // keeps it there while the records before it go.
+  std::string without_records(size_t from, size_t to, bool keep_offsets) const {
     const Task& t = *c.task;
-    if (t.per_record <= 0 || in.size() <= (size_t)t.head) return false;
     const size_t head = (size_t)t.head, per = (size_t)t.per_record;
-    const bool long_input = in.text().size() > 4096;
+    const size_t a = tok.gap_start(head + from * per), b = tok.gap_start(head + to * per);
+    std::vector<Edit> edits;
+    long long bytes = (long long)(b - a);
+    const std::string count = recount((long long)(to - from));
+    if (!count.empty()) {
+      const size_t at = tok.start((size_t)t.count_at), end = tok.end((size_t)t.count_at);
+      bytes += (long long)(end - at) - (long long)count.size();
+      edits.push_back({at, end, count});
+    }
+    edits.push_back({a, b, keep_offsets && bytes > 0 ? std::string((size_t)bytes, ' ') : ""});
+    return edited(text(), edits);
+  }
+
+  // Half of the records while the failure holds, the first half or else the
+  // second: few runs, where each may take a time-out's whole limit.
+  bool halve() {
     bool any = false;
-    for (size_t chunk = (in.size() - head) / per; chunk >= 1 && time_left();) {
-      const size_t records = (in.size() - head) / per;
-      const std::string count = recount(in, (long long)chunk);
-      auto without = [&](size_t at, bool keep_offsets) {
-        Input x = in;
-        const size_t from = head + at * chunk * per, to = from + chunk * per;
-        long long bytes = 0;
-        for (size_t i = from; i < to; i++) bytes += (long long)(x.gap[i].size() + x.token[i].size());
-        x.erase(from, to);
-        if (!count.empty()) {
-          bytes += (long long)x.token[(size_t)t.count_at].size() - (long long)count.size();
-          x.token[(size_t)t.count_at] = count;
-        }
-        if (keep_offsets && bytes > 0) (from < x.size() ? x.gap[from] : x.tail).insert(0, (size_t)bytes, ' ');
-        return x;
-      };
-      Input found;
-      long long k = first_failing(records / chunk, [&](size_t at) { return without(at, false); }, found);
-      if (k < 0 && long_input) k = first_failing(records / chunk, [&](size_t at) { return without(at, true); }, found);
-      if (k >= 0) in = std::move(found), any = true, chunk = std::min(chunk, std::max<size_t>(1, (in.size() - head) / per));
+    for (size_t n; (n = records()) >= 2 && time_left();) {
+      std::string found;
+      const long long k = first_failing(2, [&](size_t i) {
+        return i == 0 ? without_records(n / 2, n, false) : without_records(0, n / 2, false);
+      }, found);
+      if (k < 0) break;
+      take(std::move(found)), any = true;
+    }
+    return any;
+  }
+
+  // The fewest leading records that still fail, by bisection: a fault that
+  // needs some number of records, wherever they lie, is found in a few runs
+  // where dropping chunks one by one would take thousands on a large input.
+  bool fewest_records() {
+    bool any = false;
+    for (size_t lo = 0, hi = records(); lo + 1 < hi && time_left();) {  // hi records fail
+      const size_t mid = lo + (hi - lo) / 2;
+      std::string found;
+      if (first_failing(1, [&](size_t) { return without_records(mid, hi, false); }, found) == 0)
+        take(std::move(found)), hi = mid, any = true;
+      else
+        lo = mid;
+    }
+    return any;
+  }
+
+  // Drops records, the largest chunks first; true when any went. A chunk that
+  // cannot go may still go with blanks left in its place, in an input short
+  // enough for a reader's block end to matter and for the extra runs.
+  bool drop_records() {
+    const bool long_input = text().size() > 4096 && text().size() <= (size_t(16) << 20);
+    bool any = false;
+    for (size_t chunk = records(); chunk >= 1 && time_left();) {
+      const size_t n = records();
+      std::string found;
+      long long k = first_failing(n / chunk, [&](size_t at) { return without_records(at * chunk, (at + 1) * chunk, false); }, found);
+      if (k < 0 && long_input)
+        k = first_failing(n / chunk, [&](size_t at) { return without_records(at * chunk, (at + 1) * chunk, true); }, found);
+      if (k >= 0) take(std::move(found)), any = true, chunk = std::min(chunk, std::max<size_t>(1, records()));
       else if (chunk == 1) break;
       else chunk /= 2;
     }
     return any;
+  }
+
+  // The text without tokens FROM..TO-1; the first gap stays first.
+  std::string without_tokens(size_t from, size_t to) const {
+    if (from == 0 && to < tok.size()) return edited(text(), {{tok.start(0), tok.start(to), ""}});
+    return edited(text(), {{tok.gap_start(from), tok.gap_start(to), ""}});
   }
 
   // Drops any tokens, as chunks: for inputs whose layout is not the task's.
-  bool drop_tokens(Input& in) {
+  bool drop_tokens() {
     bool any = false;
-    for (size_t chunk = std::max<size_t>(1, in.size() / 2); chunk >= 1 && in.size() > 0 && time_left();) {
-      Input found;
-      const long long k = first_failing(in.size() / chunk, [&](size_t at) {
-        Input x = in;
-        x.erase(at * chunk, (at + 1) * chunk);
-        if (at == 0 && x.size() > 0) x.gap[0] = in.gap[0];
-        return x;
-      }, found);
-      if (k >= 0) in = std::move(found), any = true, chunk = std::min(chunk, std::max<size_t>(1, in.size() / 2));
+    for (size_t chunk = std::max<size_t>(1, tok.size() / 2); chunk >= 1 && tok.size() > 0 && time_left();) {
+      std::string found;
+      const long long k = first_failing(tok.size() / chunk, [&](size_t at) { return without_tokens(at * chunk, (at + 1) * chunk); }, found);
+      if (k >= 0) take(std::move(found)), any = true, chunk = std::min(chunk, std::max<size_t>(1, tok.size() / 2));
       else if (chunk == 1) break;
       else chunk /= 2;
     }
     return any;
   }
 
-  // The plain layout, as the statements lay it out: the head on one line, then
-  // each record on a line of its own, or a row of one-number records on one.
-  Input plain(const Input& in) const {
-    const Task& t = *c.task;
-    Input x = in;
-    for (size_t i = 0; i < x.size(); i++) {
-      // Records of one number each are a row, on one line.
-      const bool starts_line = i == (size_t)t.head || (t.per_record > 1 && i > (size_t)t.head &&
-                                                       (i - (size_t)t.head) % (size_t)t.per_record == 0);
-      x.gap[i] = i == 0 ? "" : starts_line ? "\n" : " ";
-    }
-    x.tail = x.size() ? "\n" : "";
-    return x;
+  // The white space before token I (TAIL: after the last) in the plain layout,
+  // as the statements lay it out: the head on one line, then each record on a
+  // line of its own, or a row of one-number records on one.
+  std::string plain_gap(size_t i, bool tail) const {
+    const size_t head = (size_t)c.task->head;
+    const long long per = c.task->per_record;
+    if (tail) return i ? "\n" : "";
+    const bool starts_line = i == head || (per > 1 && i > head && (i - head) % (size_t)per == 0);
+    return i == 0 ? "" : starts_line ? "\n" : " ";
   }
 
-  // The count spelled plainly, when it is spelled otherwise (+2, 002).
-  bool plain_count(Input& in) {
-    const int at = c.task->count_at;
-    if (at < 0 || (size_t)at >= in.size()) return false;
-    const std::string v = integer_text(in.token[(size_t)at]);
-    return !v.empty() && try_token(in, (size_t)at, v);
+  // The text in the plain LAYOUT, and with SPELLED every number spelled plainly (+7 and 007 as 7).
+  std::string plain(bool layout, bool spelled) const {
+    return rewritten(
+        text(), [&](size_t i, std::string g, bool tail) { return layout ? plain_gap(i, tail) : g; },
+        [&](size_t, std::string t) {
+          std::string v = spelled ? integer_text(t) : "";
+          return v.empty() ? t : v;
+        });
   }
 
-  // The whole input laid out and spelled plainly, in one try (else laid out
-  // plainly alone): done first, so that even a large input that runs out of
-  // shrinking time is shown plainly.
-  bool plain_whole(Input& in) {
-    Input p = plain(in);
-    const Input spaced = p;
-    for (std::string& t : p.token)
-      if (!integer_text(t).empty()) t = integer_text(t);  // +7 and 007 as 7
-    if (p.text() != in.text() && fails(p)) return in = p, true;
-    return spaced.text() != in.text() && fails(spaced) && (in = spaced, true);
+  // The plain layout and spelling in one try, else each alone: one run each,
+  // done first, so that even an input that runs out of shrinking time, or
+  // whose runs each take a time-out's limit, is shown plainly.
+  bool plain_whole() {
+    if (keep(plain(true, true))) return true;
+    const bool laid = keep(plain(true, false));
+    return keep(plain(false, true)) || laid;
+  }
+
+  // The text with token I (or the gap before it, or the tail) spelled V.
+  std::string with_token(size_t i, const std::string& v) const { return edited(text(), {{tok.start(i), tok.end(i), v}}); }
+  std::string with_gap(size_t i, const std::string& v) const {
+    return edited(text(), {{tok.gap_start(i), i == tok.size() ? text().size() : tok.start(i), v}});
   }
 
   // Where the white space matters, each gap made plain, or else the one blank
   // or the one line end that the plain layout has not there.
-  bool plain_gaps(Input& in) {
-    const Input p = plain(in);
+  bool plain_gaps() {
     bool any = false;
-    for (size_t i = 0; i <= in.size() && time_left(); i++) {
-      const bool tail = i == in.size();
-      const std::string& now = tail ? in.tail : in.gap[i];
-      const std::string& want = tail ? p.tail : p.gap[i];
+    for (size_t i = 0; i <= tok.size() && time_left(); i++) {
+      const bool tail = i == tok.size();
+      const std::string now_gap = tok.gap(i), want = plain_gap(i, tail);
       std::vector<std::string> options = {want};
       if (tail) options.push_back(want.empty() ? "\n" : "");
       else if (i > 0) options.push_back(want == " " ? "\n" : " ");
       for (const std::string& g : options) {
-        if (now == g) break;
-        Input x = in;
-        (tail ? x.tail : x.gap[i]) = g;
-        if (fails(x)) {
-          in = x, any = true;
+        if (now_gap == g) break;
+        if (keep(with_gap(i, g))) {
+          any = true;
           break;
         }
       }
@@ -212,35 +389,37 @@ class Shrinker {
   }
 
   // Whether the input with token I spelled as V fails as the target does; kept if so.
-  bool try_token(Input& in, size_t i, const std::string& v) {
-    Input x = in;
-    x.token[i] = v;
-    if (x.text() == in.text() || !fails(x)) return false;
-    in = x;
-    return true;
+  bool try_token(size_t i, const std::string& v) { return tok.token(i) != v && keep(with_token(i, v)); }
+
+  // The count spelled plainly, when it is spelled otherwise (+2, 002).
+  bool plain_count() {
+    const int at = c.task->count_at;
+    if (at < 0 || (size_t)at >= tok.size()) return false;
+    const std::string v = integer_text(tok.token((size_t)at));
+    return !v.empty() && try_token((size_t)at, v);
   }
 
   // Each number made as simple as the failure allows: 0, else the smallest
   // number of one significant digit that still fails (found by bisection, as
-  // failures mostly start beyond some size), else halved while it fails.
-  bool smaller_numbers(Input& in) {
+  // failures mostly start beyond some size), else the least magnitude that
+  // fails, rounded up to as few digits as still fail. A failing try is kept
+  // at once: a bisection ends on the last one that failed.
+  bool smaller_numbers() {
     bool any = false;
-    for (size_t i = 0; i < in.size() && time_left(); i++) {
+    for (size_t i = 0; i < tok.size() && time_left(); i++) {
       if ((int)i == c.task->count_at) continue;
-      const std::string v = integer_text(in.token[i]);
+      const std::string v = integer_text(tok.token(i));
       if (v.empty() || v.size() > 18) continue;
-      any |= try_token(in, i, v);  // a + sign or leading zeros dropped
+      any |= try_token(i, v);  // a + sign or leading zeros dropped
       // Where the spelling matters (a reader that trips on a + sign, say),
       // the smaller numbers keep it.
-      const std::string& t = in.token[i];
+      const std::string t = tok.token(i);
       const bool plus = t[0] == '+';
       const size_t digits_at = plus || t[0] == '-', nonzero = t.find_first_not_of('0', digits_at),
                    zeros = nonzero == std::string::npos ? 0 : nonzero - digits_at;
-      auto spelled = [&](long long m) {
-        return (m < 0 ? "-" : plus ? "+" : "") + std::string(zeros, '0') + digits_of(m);
-      };
-      long long n = std::stoll(v);
-      if (n == 0 || try_token(in, i, spelled(0))) {
+      auto spelled = [&](long long m) { return (m < 0 ? "-" : plus ? "+" : "") + std::string(zeros, '0') + digits_of(m); };
+      const long long n = std::stoll(v);
+      if (n == 0 || try_token(i, spelled(0))) {
         any |= n != 0;
         continue;
       }
@@ -253,121 +432,123 @@ class Shrinker {
       size_t lo = 0, hi = round.size();  // the first that fails lies in lo..hi, hi meaning none
       while (lo < hi && time_left()) {
         const size_t mid = (lo + hi) / 2;
-        Input x = in;
-        x.token[i] = spelled(sign * round[mid]);
-        if (fails(x)) hi = mid;
+        if (try_token(i, spelled(sign * round[mid]))) hi = mid, any = true;
         else lo = mid + 1;
       }
-      if (hi < round.size()) {
-        in.token[i] = spelled(sign * round[hi]), any = true;
-      } else {  // the least magnitude that fails, then that rounded up to as few digits as still fail
+      if (hi == round.size()) {
         long long a = 1, b = mag;
         while (a < b && time_left()) {
           const long long mid = a + (b - a) / 2;
-          Input x = in;
-          x.token[i] = spelled(sign * mid);
-          if (fails(x)) b = mid;
+          if (try_token(i, spelled(sign * mid))) b = mid, any = true;
           else a = mid + 1;
         }
         std::vector<long long> ups;
         for (long long unit = 1; unit < b && unit <= (long long)1e17; unit *= 10) ups.push_back((b + unit - 1) / unit * unit);
         std::reverse(ups.begin(), ups.end());  // the fewest digits first
-        ups.push_back(b);
         for (long long r : ups)
-          if (r <= mag && (r == mag || try_token(in, i, spelled(sign * r)))) {
-            any |= r != mag;
-            break;
-          }
+          if (r == b || (r <= mag && try_token(i, spelled(sign * r)))) break;
       }
-      if (n < 0) any |= try_token(in, i, spelled(-std::stoll(integer_text(in.token[i]))));  // its magnitude
+      if (n < 0) any |= try_token(i, spelled(-std::stoll(integer_text(tok.token(i)))));  // its magnitude
     }
     return any;
   }
 
+  // A number that moving it together with others may change: no count, at most 11 digits.
+  bool movable(size_t i) const {
+    if ((int)i == c.task->count_at) return false;
+    const std::string v = integer_text(tok.token(i));
+    return !v.empty() && v.size() <= 11;
+  }
+
   // The numbers that move together: all of them, each field of the records,
   // and each field with the head's numbers (a target with the starts); the
-  // count is never among them. Token indices.
-  std::vector<std::vector<size_t>> groups(const Input& in) const {
+  // count is never among them. Token indices, in order.
+  std::vector<std::vector<size_t>> groups() const {
     const Task& t = *c.task;
     std::vector<std::vector<size_t>> g(1);
     std::vector<size_t> head;
-    for (size_t i = 0; i < in.size(); i++)
-      if ((int)i != t.count_at && !integer_text(in.token[i]).empty() && integer_text(in.token[i]).size() <= 11) {
+    for (size_t i = 0; i < tok.size(); i++)
+      if (movable(i)) {
         g[0].push_back(i);
         if (i < (size_t)t.head) head.push_back(i);
       }
     for (int f = 0; f < t.per_record; f++)
       for (int with_head = 0; with_head <= (head.empty() ? 0 : 1); with_head++) {
         std::vector<size_t> one = with_head ? head : std::vector<size_t>();
-        for (size_t i = (size_t)t.head + (size_t)f; i < in.size(); i += (size_t)t.per_record)
-          if (!integer_text(in.token[i]).empty() && integer_text(in.token[i]).size() <= 11) one.push_back(i);
+        for (size_t i = (size_t)t.head + (size_t)f; i < tok.size(); i += (size_t)t.per_record)
+          if (movable(i)) one.push_back(i);
         if (one.size() > 1) g.push_back(one);
       }
     return g;
   }
 
-  static long long value_of(const Input& in, size_t i) { return std::stoll(integer_text(in.token[i])); }
+  long long value_of(size_t i) const { return std::stoll(integer_text(tok.token(i))); }
 
-  // The input with each token of IDX set to what MAP makes of its value.
+  // The text with each token of IDX (in order) set to what MAP makes of its value.
   template <class Map>
-  static Input mapped(const Input& in, const std::vector<size_t>& idx, Map map) {
-    Input x = in;
-    for (size_t i : idx) x.token[i] = std::to_string(map(value_of(in, i)));
-    return x;
+  std::string mapped(const std::vector<size_t>& idx, Map map) const {
+    size_t next = 0;
+    return rewritten(
+        text(), [](size_t, std::string g, bool) { return g; },
+        [&](size_t i, std::string t) {
+          if (next == idx.size() || idx[next] != i) return t;
+          next++;
+          return std::to_string(map(std::stoll(integer_text(t))));
+        });
   }
 
   // Numbers made smaller together, where one at a time would break what
   // relates them: a value made smaller everywhere it occurs (the least
   // magnitude that still fails, by bisection), a group shifted toward 0, and a
-  // group's values replaced by their rank, order and sign kept.
-  bool together(Input& in) {
+  // group's values replaced by their rank, order and sign kept. For inputs of
+  // up to a million numbers: the groups hold a copy of every value.
+  bool together() {
+    if (tok.size() > (size_t(1) << 20)) return false;
     bool any = false;
-    for (const std::vector<size_t>& g : groups(in)) {
+    for (const std::vector<size_t>& g : groups()) {
       if (!time_left()) break;
-      long long lo = LLONG_MAX, hi = LLONG_MIN;
-      for (size_t i : g) lo = std::min(lo, value_of(in, i)), hi = std::max(hi, value_of(in, i));
       if (g.empty()) continue;
+      long long lo = LLONG_MAX, hi = LLONG_MIN;
+      for (size_t i : g) lo = std::min(lo, value_of(i)), hi = std::max(hi, value_of(i));
       std::vector<long long> shifts;
       if (lo > 0) shifts.push_back(-lo);
       if (hi < 0) shifts.push_back(-hi);
       if (lo < 0 && hi > 0 && std::max(-lo, hi) > (hi - lo + 1) / 2 + 1) shifts.push_back(-(lo + (hi - lo) / 2));
       for (long long d : shifts)
-        if (fails(mapped(in, g, [&](long long v) { return v + d; }))) {
-          in = mapped(in, g, [&](long long v) { return v + d; }), any = true;
+        if (keep(mapped(g, [&](long long v) { return v + d; }))) {
+          any = true;
           break;
         }
       std::vector<long long> distinct;
-      for (size_t i : g) distinct.push_back(value_of(in, i));
+      for (size_t i : g) distinct.push_back(value_of(i));
       std::sort(distinct.begin(), distinct.end());
       distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
       const long long below = std::lower_bound(distinct.begin(), distinct.end(), 0) - distinct.begin();
       const bool has_zero = std::binary_search(distinct.begin(), distinct.end(), 0LL);
-      auto rank = [&](long long v) {
+      any |= keep(mapped(g, [&](long long v) {
         const long long r = std::lower_bound(distinct.begin(), distinct.end(), v) - distinct.begin();
         return v < 0 ? r - below : r - below + (has_zero ? 0 : 1);
-      };
-      const Input ranked = mapped(in, g, rank);
-      if (ranked.text() != in.text() && fails(ranked)) in = ranked, any = true;
+      }));
     }
     // In a small input, one number pushed to the 32-bit end of its sign and
     // another made smaller by as much: a total that passes some bound stays
     // past it, with one large number and a small one rather than two large.
-    const std::vector<size_t> few = groups(in)[0];
+    const std::vector<size_t> few = groups()[0];
     for (size_t a = 0; few.size() <= 32 && a < few.size() && time_left(); a++)
       for (size_t b = 0; b < few.size() && time_left(); b++) {
-        const long long va = value_of(in, few[a]), vb = value_of(in, few[b]);
+        const long long va = value_of(few[a]), vb = value_of(few[b]);
         if (a == b || va == 0 || (va < 0) != (vb < 0) || std::llabs(va) <= 1) continue;
         const long long room = va > 0 ? INT32_MAX - vb : vb - INT32_MIN, move = std::min(room, std::llabs(va) - 1);
         if (move <= 0) continue;
         const long long by = va > 0 ? move : -move;
-        Input x = in;
-        x.token[few[a]] = std::to_string(va - by), x.token[few[b]] = std::to_string(vb + by);
-        if (fails(x)) in = x, any = true;
+        const size_t x = std::min(few[a], few[b]), y = std::max(few[a], few[b]);
+        const long long vx = x == few[a] ? va - by : vb + by, vy = x == few[a] ? vb + by : va - by;
+        any |= keep(edited(text(), {{tok.start(x), tok.end(x), std::to_string(vx)}, {tok.start(y), tok.end(y), std::to_string(vy)}}));
       }
     // The values that occur more than once, the most frequent first.
-    const std::vector<size_t> all = groups(in)[0];
+    const std::vector<size_t> all = groups()[0];
     std::map<long long, size_t> times;
-    for (size_t i : all) times[value_of(in, i)]++;
+    for (size_t i : all) times[value_of(i)]++;
     std::vector<std::pair<size_t, long long>> often;
     for (const auto& e : times)
       if (e.second > 1 && e.first != 0) often.push_back({e.second, e.first});
@@ -377,36 +558,38 @@ class Shrinker {
       const long long v = e.second, sign = v < 0 ? -1 : 1;
       std::vector<size_t> at;
       for (size_t i : all)
-        if (value_of(in, i) == v) at.push_back(i);
+        if (value_of(i) == v) at.push_back(i);
       if (at.size() < 2) continue;
       long long a = 0, b = v * sign;  // the least magnitude that fails lies in a..b
       while (a < b && time_left()) {
         const long long mid = a + (b - a) / 2;
-        if (fails(mapped(in, at, [&](long long) { return sign * mid; }))) b = mid;
+        if (keep(mapped(at, [&](long long) { return sign * mid; }))) b = mid, any = true;
         else a = mid + 1;
       }
-      if (b != v * sign) in = mapped(in, at, [&](long long) { return sign * b; }), any = true;
     }
     return any;
   }
 
   std::string shrink(const std::string& input) {
     if (!time_left()) return input;  // the failure as found is the report: no copy of a large input
-    Input in = Input::parse(input);
     seen[hash(input)] = true;
+    tok.index(input);
+    plain_whole();
+    halve();
+    fewest_records();
     for (int round = 0, again = 1; again && round < 4 && time_left(); round++) {
-      again = plain_whole(in);
-      again |= drop_records(in);
-      again |= drop_tokens(in);
-      again |= plain_gaps(in);
-      again |= together(in);
-      again |= smaller_numbers(in);
-      again |= plain_count(in);
+      again = plain_whole();
+      again |= drop_records();
+      again |= drop_tokens();
+      again |= plain_gaps();
+      again |= together();
+      again |= smaller_numbers();
+      again |= plain_count();
     }
-    const Outcome o = judge(c, in.text(), target.pad);  // for the report: both answers on the shrunk input
-    if (o.same(target)) last = o;
-    else return input;  // it fails only now and then: the input as found is the honest report
-    return in.text();
+    const Outcome o = judge(c, text(), target.pad);  // for the report: both answers on the shrunk input
+    if (!o.same(target)) return input;  // it fails only now and then: the input as found is the honest report
+    last = o;
+    return now == &own ? std::move(own) : input;
   }
 };
 
