@@ -9,6 +9,7 @@
 #include <climits>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -143,6 +144,7 @@ class Shrinker {
   std::string own;              // the smallest failing input so far, once it is not the original
   const std::string* now;
   Offsets tok;
+  size_t room = 0;  // the allowance of the candidates under way
 
  public:
   Outcome last;  // the failure of the smallest input so far
@@ -176,26 +178,31 @@ class Shrinker {
 
   // The bytes of candidates that may wait for their runs at once. A candidate
   // is held twice while it runs (its text, and the judge's copy behind its
-  // pad); with the input as found, the current input and its index that
-  // stays within three inputs as found, or a fixed floor for small ones.
+  // pad, or the numbers the contract is checked on); with the input as
+  // found, the current input and its index that stays within three inputs as
+  // found and a fixed part.
   size_t allowance() const {
-    const size_t budget = 2 * original.size(), held = (now == &own ? own.size() : 0) + tok.bytes();
-    return std::max<size_t>(size_t(16) << 20, budget > held ? (budget - held) / 2 : 0);
+    const size_t fixed = size_t(64) << 20, budget = 2 * original.size() + fixed,
+                 held = (now == &own ? own.size() : 0) + tok.bytes();
+    return budget > held ? (budget - held) / 2 : 0;
   }
 
   // The first of COUNT candidates, which MAKE(i) materialises when its turn
   // comes, that fails as the target does; -1 if none does. Its text goes to
-  // FOUND. A candidate larger than the allowance is passed over.
+  // FOUND. A candidate larger than the allowance is passed over (MAKE may
+  // pass it over unmade, as nothing).
   template <class Make>
   long long first_failing(size_t count, Make make, std::string& found) {
-    const size_t room = allowance();
+    room = allowance();
     for (size_t i = 0; i < count && time_left();) {
       std::vector<std::string> texts;
       std::vector<uint64_t> hashes;
       std::vector<size_t> index;
       size_t bytes = 0;
       for (; i < count && texts.size() < (size_t)jobs; i++) {
-        std::string text = make(i);
+        std::optional<std::string> made = make(i);
+        if (!made) continue;
+        std::string text = std::move(*made);
         const uint64_t h = hash(text);
         auto it = seen.find(h);
         if (it != seen.end()) {
@@ -223,7 +230,7 @@ class Shrinker {
   bool keep(std::string candidate) {
     if (candidate == text()) return false;
     std::string found;
-    if (first_failing(1, [&](size_t) { return std::move(candidate); }, found) != 0) return false;
+    if (first_failing(1, [&](size_t) { return std::optional<std::string>(std::move(candidate)); }, found) != 0) return false;
     take(std::move(found));
     return true;
   }
@@ -246,10 +253,11 @@ class Shrinker {
   // KEEP_OFFSETS as many blanks stay in their place (and in the count's, when
   // it gets shorter): a fault that needs a number astride some block end
   // keeps it there while the records before it go.
-  std::string without_records(size_t from, size_t to, bool keep_offsets) const {
+  std::optional<std::string> without_records(size_t from, size_t to, bool keep_offsets) const {
     const Task& t = *c.task;
     const size_t head = (size_t)t.head, per = (size_t)t.per_record;
     const size_t a = tok.gap_start(head + from * per), b = tok.gap_start(head + to * per);
+    if (text().size() - (keep_offsets ? 0 : b - a) > room + 20) return std::nullopt;  // 20: the count's digits
     std::vector<Edit> edits;
     long long bytes = (long long)(b - a);
     const std::string count = recount((long long)(to - from));
@@ -313,7 +321,7 @@ class Shrinker {
   }
 
   // The text without tokens FROM..TO-1; the first gap stays first.
-  std::string without_tokens(size_t from, size_t to) const {
+  std::optional<std::string> without_tokens(size_t from, size_t to) const {
     if (from == 0 && to < tok.size()) return edited(text(), {{tok.start(0), tok.start(to), ""}});
     return edited(text(), {{tok.gap_start(from), tok.gap_start(to), ""}});
   }
@@ -574,7 +582,10 @@ class Shrinker {
     if (!time_left()) return input;  // the failure as found is the report: no copy of a large input
     seen[hash(input)] = true;
     tok.index(input);
-    plain_whole();
+    // The plain layout first, unless its copy would leave too little room
+    // for the halves of a large input: then after them.
+    const bool large = text().size() > allowance() / 2 * 3 / 2;
+    if (!large) plain_whole();
     halve();
     fewest_records();
     for (int round = 0, again = 1; again && round < 4 && time_left(); round++) {
