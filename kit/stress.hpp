@@ -10,6 +10,10 @@
 #include <atomic>
 #include <chrono>
 #include <climits>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+#include <condition_variable>
 #include <cstdlib>
 #include <cstdio>
 #include <map>
@@ -327,8 +331,39 @@ inline std::string generated(const Task& t, unsigned long long seed, const Param
   }
 }
 
+// The size caps of the cases under way, held to at most the largest cap at
+// once: many jobs never hold several of the largest inputs together. Cases
+// get their turns in the order they ask, so that small ones never starve a
+// large one.
+class SizeGate {
+  std::mutex m;
+  std::condition_variable freed;
+  long long left;
+  unsigned long long asked = 0, served = 0;
+
+ public:
+  explicit SizeGate(long long total) : left(total) {}
+  void take(long long n) {
+    std::unique_lock<std::mutex> g(m);
+    const unsigned long long turn = asked++;
+    freed.wait(g, [&] { return turn == served && left >= n; });
+    served++, left -= n;
+    freed.notify_all();
+  }
+  void give(long long n) {
+    std::lock_guard<std::mutex> g(m);
+    left += n;
+    freed.notify_all();
+  }
+};
+
 // The whole stress run; its exit status.
 inline int stress(const Config& c) {
+#ifdef __GLIBC__
+  // A large input goes back to the system once freed, rather than staying
+  // in the arena of the worker that made it: with many workers those add up.
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
   const Task& t = *c.task;
   const bool files = !c.input_files.empty();
   std::vector<std::string> file_text;
@@ -361,11 +396,20 @@ inline int stress(const Config& c) {
                   " (" + t.name + "_gen " + std::to_string(c.first + i * c.step) + " " + p.line() + ")");
     return text;
   };
+  SizeGate gate(t.sizes.back());
   auto worker = [&] {
     for (;;) {
       const unsigned long long i = next++;
       if (i >= count || stop || interrupted() || (c.time > 0 && elapsed() > c.time)) return;
-      long long cap;
+      long long cap = 0;
+      if (!files) case_params(c, c.first + i * c.step, cap);
+      gate.take(cap);
+      struct Held {
+        SizeGate& gate;
+        long long cap;
+        ~Held() { gate.give(cap); }
+      } held{gate, cap};
+      if (stop) return;  // found while this case waited for its turn
       std::string input;
       Outcome o;
       try {
@@ -380,7 +424,7 @@ inline int stress(const Config& c) {
       done++;
       if (!o.kind.empty()) {
         std::lock_guard<std::mutex> g(lock);
-        found.push_back({i, input, o, cap});
+        found.push_back({i, std::move(input), o, cap});
         stop = true;  // the seeds before it are all under way: the smallest failing one is among those found
       }
     }
@@ -424,7 +468,7 @@ inline int stress(const Config& c) {
               (unsigned long long)done, seconds_text(took).c_str());
   std::printf("%s%s: %s: %s\n", where.c_str(), f.outcome.pad ? (", behind " + std::to_string(f.outcome.pad) + " spaces").c_str() : "",
               f.outcome.kind.c_str(), f.outcome.why.c_str());
-  std::string shrunk = f.input;
+  std::string shrunk;  // no copy of a large input while the shrinker holds its own
   Outcome last = f.outcome;
   int runs = 0;
   const auto s0 = std::chrono::steady_clock::now();
@@ -433,6 +477,7 @@ inline int stress(const Config& c) {
     shrunk = sh.shrink(f.input);
     last = sh.last, runs = sh.runs;
   } catch (const std::exception& e) {
+    shrunk = f.input;
     std::printf("  (shrinking stopped: %s)\n", e.what());
   }
   // A shrink cut short, or one whose smallest input failed only now and then,
