@@ -6,12 +6,13 @@
 # it by hand: at most 16 numbers, of at most 2 digits where the fault allows.
 # A time-out or a crash, whose every failing run may take a whole time limit,
 # is shrunk less far, but it is laid out plainly and has fewer records than
-# the input drawn.
+# the input drawn. With PEAK (a program that writes a command's peak memory
+# to a file), a large input shrinks within three times its size and a little.
 #
-# usage: shrink.sh STRESS BIN_DIR FIXTURE
+# usage: shrink.sh STRESS BIN_DIR FIXTURE [PEAK]
 set -u
-[ $# -eq 3 ] || { echo "usage: shrink.sh STRESS BIN_DIR FIXTURE" >&2; exit 2; }
-stress=$1 bin=$2 fixture=$3
+[ $# -eq 3 ] || [ $# -eq 4 ] || { echo "usage: shrink.sh STRESS BIN_DIR FIXTURE [PEAK]" >&2; exit 2; }
+stress=$1 bin=$2 fixture=$3 peak=${4:-}
 root=$(mktemp -d "${TMPDIR:-/tmp}/shrink.XXXXXX") || exit 2
 trap 'rm -rf "$root"' EXIT
 failed=0
@@ -86,4 +87,20 @@ case_ bound brivane "$bin/brivane_wrong_bound" wrong-answer 2
 # drawn with lines broken anywhere, several times the records they need.
 case_ time_out jumps "$fixture slow" time-out plain --stdio --time-limit 0.3 --shrink-time 5 n=1000 form=lines
 case_ stack_overflow jumps "$fixture deep" crash plain --stdio --stack-limit 8 --shrink-time 5 n=3000 form=lines
+# A wrong answer on 10^6 jumpers (12 MB, lines broken anywhere): the whole
+# run, search and shrink, peaks below three times the input plus 50 MB, where
+# a copy of it as token strings alone takes 200 MB.
+if [ -n "$peak" ]; then
+  "$peak" "$root/peak" "$stress" jumps --stdio --seeds 1 --shrink-time 10 n=1000000 form=lines -- "$fixture" \
+    >"$root/large.log" 2>&1
+  input=$(sed -n 's/^  input: \([0-9]*\) bytes.*/\1/p' "$root/large.log")
+  kib=$(cat "$root/peak" 2>/dev/null || echo 0)
+  if [ -z "$input" ] || [ "$kib" -eq 0 ] || [ "$kib" -gt $(((3 * input + 50000000) / 1024)) ]; then
+    echo "FAIL large: peak ${kib} KiB on an input of ${input:-no} bytes"
+    sed 's/^/    /' "$root/large.log"
+    failed=1
+  else
+    echo "ok   large: peak ${kib} KiB on an input of $input bytes"
+  fi
+fi
 exit $failed
