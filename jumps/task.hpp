@@ -456,17 +456,20 @@ inline std::string solve(const std::string& input) {
 
 // Inside the contract: count and target, then exactly count triples (none when
 // count is 0 or less); every jumper that starts at or below the target has a
-// step other than 0 and lies at most 2147483647 below it.
+// step other than 0 and lies at most 2147483647 below it. Number by number,
+// holding none: the shrinker checks inputs of 10^7 jumpers.
 inline bool valid(const std::string& input) {
-  std::vector<long long> v;
-  if (!kit::contract_numbers(input, v) || v.size() < 2) return false;
-  const long long count = v[0], target = v[1];
-  if ((long long)v.size() != 2 + 3 * std::max(count, 0LL)) return false;
-  for (long long j = 0; j < count; j++) {
-    const long long start = v[2 + 3 * j], step = v[3 + 3 * j];
-    if (start <= target && (step == 0 || target - start > WIDEST)) return false;
-  }
-  return true;
+  long long seen = 0, count = 0, target = 0, start = 0;
+  const bool numbers = kit::each_contract_number(input, [&](long long v) {
+    const long long k = seen++;
+    if (k == 0) count = v;
+    else if (k == 1) target = v;
+    else if (k - 2 >= 3 * std::max(count, 0LL)) return false;  // more than count triples
+    else if ((k - 2) % 3 == 0) start = v;
+    else if ((k - 2) % 3 == 1 && start <= target && (v == 0 || target - start > WIDEST)) return false;
+    return true;
+  });
+  return numbers && seen >= 2 && seen == 2 + 3 * std::max(count, 0LL);
 }
 
 inline const kit::Task& task() {

@@ -14,6 +14,7 @@
 
 #include "files.hpp"
 #include "judge.hpp"
+#include "offsets.hpp"
 #include "options.hpp"
 #include "text.hpp"
 
@@ -70,10 +71,10 @@ inline void show_err(const Run& r) {
 }
 
 inline std::string records_text(const Task& t, const std::string& text) {
-  const Input in = Input::parse(text);
-  std::string s = std::to_string(text.size()) + " bytes, " + std::to_string(in.size()) + " numbers";
-  if (t.per_record > 0 && in.size() >= (size_t)t.head) {
-    const size_t records = (in.size() - (size_t)t.head) / (size_t)t.per_record;
+  const size_t tokens = token_count(text);  // no strings per token: the input may be large
+  std::string s = std::to_string(text.size()) + " bytes, " + std::to_string(tokens) + " numbers";
+  if (t.per_record > 0 && tokens >= (size_t)t.head) {
+    const size_t records = (tokens - (size_t)t.head) / (size_t)t.per_record;
     s += ", " + std::to_string(records) + (records == 1 ? " record" : " records");
   }
   return s;

@@ -201,11 +201,12 @@ class Numbers {
   }
 };
 
-// The numbers of TEXT if every token is one that a task's contract allows: an
-// optional sign and decimal digits whose value lies in the signed 32-bit range,
-// between runs of white space. False, with V incomplete, if some token is not.
-inline bool contract_numbers(const std::string& text, std::vector<long long>& v) {
-  v.clear();
+// Whether every token of TEXT is one that a task's contract allows: an
+// optional sign and decimal digits whose value lies in the signed 32-bit
+// range, between runs of white space. EACH(value) sees the numbers in turn
+// and may end the walk early by returning false (the result is then false).
+template <class Each>
+bool each_contract_number(const std::string& text, Each each) {
   // Straight over the text, with no token strings: inputs of millions of numbers stay cheap.
   for (size_t at = 0;;) {
     while (at < text.size() && white(text[at])) at++;
@@ -222,10 +223,16 @@ inline bool contract_numbers(const std::string& text, std::vector<long long>& v)
     long long value = 0;
     for (size_t i = d; i < end; i++) value = value * 10 + (text[i] - '0');
     if (minus) value = -value;
-    if (value < INT32_MIN || value > INT32_MAX) return false;
-    v.push_back(value);
+    if (value < INT32_MIN || value > INT32_MAX || !each(value)) return false;
     at = end;
   }
+}
+
+// The numbers of TEXT if every token is one that a task's contract allows;
+// false, with V incomplete, if some token is not.
+inline bool contract_numbers(const std::string& text, std::vector<long long>& v) {
+  v.clear();
+  return each_contract_number(text, [&](long long x) { return v.push_back(x), true; });
 }
 
 }  // namespace kit
