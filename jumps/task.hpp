@@ -23,6 +23,9 @@
 //           at that size heavy is drawn one time in two
 //   ends    every number at a 32-bit end, in a block of 256 jumpers repeated
 //           (not drawn by default): with more than 2^22 of them, totals past 2^53
+//   digits  every number a single digit, steps other than 0, in a block of
+//           256 jumpers repeated (not drawn by default): near 7 bytes a jumper,
+//           so that 10^7 of them stay under 100 MiB and compress well
 //   bench   the benchmark's input: target 10^6, starts within 10^5 of 0, steps
 //           within 99 either way, weights within 9999 and one in eight over the
 //           32-bit range
@@ -314,6 +317,24 @@ inline std::string ends(Rng& rng, const Params& p) {
   return out.done();
 }
 
+// The most jumpers in the fewest bytes: single digits, the target among them,
+// steps either way but never 0 (contract=0: now and then 0), a block of 256
+// repeated as in ends.
+inline std::string digits(Rng& rng, const Params& p) {
+  const bool open = !kit::in_contract(p);
+  const long long target = rng.pick(0, 9), count = jumpers(rng, p);
+  std::vector<std::vector<long long>> block(256);
+  for (auto& b : block) {
+    long long step = rng.pick(1, 9);
+    if (open && rng.one_in(16)) step = 0;
+    b = {rng.pick(0, 9), rng.pick(0, 1) ? step : -step, rng.pick(-9, 9)};
+  }
+  Out out(rng, kit::form(p), open, count);
+  out.head(count, target);
+  for (long long j = 0; j < count; j++) out.jumper(block[(size_t)j % 256][0], block[(size_t)j % 256][1], block[(size_t)j % 256][2]);
+  return out.done();
+}
+
 inline std::string bench(Rng& rng, const Params& p) {
   const bool open = !kit::in_contract(p);
   const long long count = jumpers(rng, p);
@@ -486,6 +507,8 @@ inline const kit::Task& task() {
          heavy},
         {"ends", "every number at a 32-bit end, a block of 256 jumpers repeated: totals past 2^53 (n= jumpers)", false,
          ends},
+        {"digits", "every number a single digit, steps other than 0, a block of 256 jumpers repeated (n= jumpers)",
+         false, digits},
         {"bench", "the benchmark's input: target 10^6, starts within 10^5 of 0, steps within 99", false, bench},
         {"reader", "several 64 KiB buffers of jumpers spelled every way (default max 12000)", false, reader},
         {"buffer", "small's jumpers with one number astride the end of the first 64 KiB", false, buffer}};

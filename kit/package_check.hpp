@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cmath>
+#include <map>
 #include <mutex>
 
 #include "package_rules.hpp"
@@ -163,6 +164,28 @@ inline void check_data(const Built& b, const std::string& dir, const std::string
   });
 }
 
+// Two cases with the same input test the same thing twice, and the judges'
+// verifiers warn of it: compared byte for byte among those of one size, so
+// that the largest are read only when another matches their length.
+inline void identical_inputs(const std::string& dir, const std::vector<std::string>& cases, std::vector<std::string>& faults) {
+  std::map<long long, std::vector<std::string>> by_size;
+  for (const std::string& c : cases) {
+    std::FILE* f = std::fopen((dir + "/" + c + ".in").c_str(), "rb");
+    if (!f) continue;  // check_data reports an input it cannot read
+    std::fseek(f, 0, SEEK_END);
+    by_size[std::ftell(f)].push_back(c);
+    std::fclose(f);
+  }
+  for (const auto& same : by_size) {
+    if (same.second.size() < 2) continue;
+    std::vector<std::string> text;
+    for (const std::string& c : same.second) text.push_back(read_or_throw(dir + "/" + c + ".in"));
+    for (size_t i = 0; i < text.size(); i++)
+      for (size_t j = i + 1; j < text.size(); j++)
+        if (text[i] == text[j]) faults.push_back(same.second[j] + ".in: the same input as " + same.second[i] + ".in");
+  }
+}
+
 // One submission on one case, under the package's limits; the input is the
 // run's own copy.
 inline Cell judged(const Built& b, const std::string& dir, const std::string& name, const std::string& sub, const std::string& c,
@@ -231,6 +254,7 @@ inline int check_package(std::string dir, const Options& o) {
     for (const std::string& f : files_under(dir + "/" + std::string(group)))
       if (ends_with(f, ".in")) cases.push_back(std::string(group) + "/" + f.substr(0, f.size() - 3));
   check_data(b, dir, name, cases, o, faults);
+  identical_inputs(dir, cases, faults);
   // The time limit counts CPU time of the whole run, as a judge's does; the
   // runner ends a program blocked without using any.
   Limits lim;

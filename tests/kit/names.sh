@@ -33,7 +33,7 @@ while IFS='|' read -r status want command; do
     sed 's/^/  /' "$root/err"
   fi
 done <<'ROWS'
-2|shape=bogus: want one of small, far, wide, dense, heavy, ends, bench, reader, buffer|BIN/jumps_gen 1 shape=bogus
+2|shape=bogus: want one of small, far, wide, dense, heavy, ends, digits, bench, reader, buffer|BIN/jumps_gen 1 shape=bogus
 2|shape=Few: want one of few, runs, near, any, edges, widest, halfway, neighbours, falling, rising, sawtooth, reader, buffer, bench|BIN/icebergs_gen 1 shape=Few
 2|shape=: want one of every, random|BIN/brivane_gen 1 shape=
 2|form=tabs: want one of plain, mixed|BIN/dibbles_gen 1 form=tabs

@@ -468,6 +468,12 @@ inline Count all_ends(const Sample& s) {
   for (const Jumper& j : jumpers(s)) ok &= end(j.start) && end(j.step) && end(j.weight) && j.start >= s.at(1);
   return yes(ok);
 }
+inline Count single_digits(const Sample& s) {
+  bool ok = s.at(1) >= 0 && s.at(1) <= 9;
+  for (const Jumper& j : jumpers(s))
+    ok &= j.start >= 0 && j.start <= 9 && j.step != 0 && magnitude(j.step) <= 9 && magnitude(j.weight) <= 9;
+  return yes(ok);
+}
 inline Count bench(const Sample& s) {
   for (const Jumper& j : jumpers(s))
     if (magnitude(j.start) >= 100000 || magnitude(j.step) > 99 || j.step == 0) return yes(false);
@@ -632,6 +638,8 @@ inline const std::vector<Promise>& all() {
       {"jumps", "heavy", "", K::share, 0.9, "fifteen in sixteen of them landing", landing},
       {"jumps", "ends", "", K::every, 0, "every number at a 32-bit end, no start below the target", all_ends},
       {"jumps", "ends", "", K::share, 0.7, "most of them landing", landing},
+      {"jumps", "digits", "", K::every, 0, "every number a single digit, steps other than 0", single_digits},
+      {"jumps", "digits", "", K::share, 0.05, "some of them landing", landing},
       {"jumps", "bench", "", K::every, 0, "target 10^6, starts within 10^5 of 0, steps within 99 either way", bench},
       {"jumps", "bench", "", K::share, 0.8, "weights within 9999 (seven in eight)", light},
       {"jumps", "reader", "max=12000", K::every, 0, "several 64 KiB buffers of jumpers with steps up to 10^5", reader},

@@ -42,7 +42,7 @@ fail() { echo "FAIL: $*"; failed=1; }
 
 case $mode in
 same-bytes)
-  # jumps' largest case alone is 343 MB: its package is written once a format,
+  # jumps' three largest cases are 260 MB: its package is written once a format,
   # for where the files go, and the three others twice, for their bytes.
   for format in legacy 2025-09; do
     for run in a b; do
@@ -70,12 +70,12 @@ data/secret/01-no-jumpers.desc data/secret/01-no-jumpers.yaml
 .timelimit data/invalid_input/01-difference-one-beyond.in
 domjudge-problem.ini -
 EOF
-  [ "$(cat "$root/legacy-a/jumps/.timelimit")" = 2 ] || fail "legacy .timelimit: $(cat "$root/legacy-a/jumps/.timelimit")"
-  grep -q '^  time_limit: 2$' "$root/2025-09-a/jumps/problem.yaml" || fail "2025-09 problem.yaml has no limits.time_limit of 2"
+  [ "$(cat "$root/legacy-a/jumps/.timelimit")" = 1 ] || fail "legacy .timelimit: $(cat "$root/legacy-a/jumps/.timelimit")"
+  grep -q '^  time_limit: 1$' "$root/2025-09-a/jumps/problem.yaml" || fail "2025-09 problem.yaml has no limits.time_limit of 1"
   ! grep -q 'time_limit' "$root/legacy-a/jumps/problem.yaml" || fail "legacy problem.yaml has a time_limit, which its verifier refuses"
   # jumps' multiplier, from its manifest, is where each format's verifier reads it.
-  grep -q '^  time_multiplier: 1.5$' "$root/legacy-a/jumps/problem.yaml" || fail "legacy problem.yaml has no time_multiplier of 1.5"
-  grep -q '^    ac_to_time_limit: 1.5$' "$root/2025-09-a/jumps/problem.yaml" || fail "2025-09 problem.yaml has no ac_to_time_limit of 1.5"
+  grep -q '^  time_multiplier: 1.25$' "$root/legacy-a/jumps/problem.yaml" || fail "legacy problem.yaml has no time_multiplier of 1.25"
+  grep -q '^    ac_to_time_limit: 1.25$' "$root/2025-09-a/jumps/problem.yaml" || fail "2025-09 problem.yaml has no ac_to_time_limit of 1.25"
   ;;
 judge)
   "$package" --out "$root" icebergs dibbles >/dev/null 2>&1 || fail "package failed"
@@ -135,6 +135,7 @@ promises)
     mv "$p/run_time_error/wrong_table.cpp" "$p/time_limit_exceeded/" || exit 2
   printf '1  1 1 1 1\n' >"$root/brivane/data/secret/01-one-cell.in"
   printf 'timelimit: 1\n' >>"$root/brivane/problem.yaml"
+  for ext in in ans; do cp "$root/brivane/data/secret/02-no-transpose.$ext" "$root/brivane/data/secret/99-again.$ext"; done
   "$package" --check --jobs 4 "$root/brivane" >"$root/out" 2>&1; s=$?
   [ $s -eq 1 ] || fail "package --check: status $s, not 1"
   for want in 'accepted/wrong_bound.cpp .*BROKEN PROMISE: not accepted on every case' \
@@ -143,7 +144,8 @@ promises)
               'fault: data/secret/01-one-cell.in: input_validators/brivane_validate.cpp gives exit status 43' \
               'fault: problem.yaml: no such key timelimit' \
               'accepted/brivane.cpp .*slowest' \
-              '3 broken promises, 2 faults$'; do
+              'fault: data/secret/99-again.in: the same input as data/secret/02-no-transpose.in' \
+              '3 broken promises, 3 faults$'; do
     grep -q "$want" "$root/out" || fail "package --check does not say: $want"
   done
   [ $failed -eq 0 ] || cat "$root/out"
