@@ -70,12 +70,12 @@ data/secret/01-no-jumpers.desc data/secret/01-no-jumpers.yaml
 .timelimit data/invalid_input/01-difference-one-beyond.in
 domjudge-problem.ini -
 EOF
-  [ "$(cat "$root/legacy-a/jumps/.timelimit")" = 1 ] || fail "legacy .timelimit: $(cat "$root/legacy-a/jumps/.timelimit")"
-  grep -q '^  time_limit: 1$' "$root/2025-09-a/jumps/problem.yaml" || fail "2025-09 problem.yaml has no limits.time_limit of 1"
+  [ "$(cat "$root/legacy-a/jumps/.timelimit")" = 2 ] || fail "legacy .timelimit: $(cat "$root/legacy-a/jumps/.timelimit")"
+  grep -q '^  time_limit: 2$' "$root/2025-09-a/jumps/problem.yaml" || fail "2025-09 problem.yaml has no limits.time_limit of 2"
   ! grep -q 'time_limit' "$root/legacy-a/jumps/problem.yaml" || fail "legacy problem.yaml has a time_limit, which its verifier refuses"
   # jumps' multiplier, from its manifest, is where each format's verifier reads it.
-  grep -q '^  time_multiplier: 1.25$' "$root/legacy-a/jumps/problem.yaml" || fail "legacy problem.yaml has no time_multiplier of 1.25"
-  grep -q '^    ac_to_time_limit: 1.25$' "$root/2025-09-a/jumps/problem.yaml" || fail "2025-09 problem.yaml has no ac_to_time_limit of 1.25"
+  grep -q '^  time_multiplier: 2$' "$root/legacy-a/jumps/problem.yaml" || fail "legacy problem.yaml has no time_multiplier of 2"
+  grep -q '^    ac_to_time_limit: 2$' "$root/2025-09-a/jumps/problem.yaml" || fail "2025-09 problem.yaml has no ac_to_time_limit of 2"
   ;;
 judge)
   "$package" --out "$root" icebergs dibbles >/dev/null 2>&1 || fail "package failed"
