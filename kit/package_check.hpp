@@ -58,6 +58,9 @@ inline Built build_all(const std::string& dir, const std::string& name, bool leg
   std::vector<std::string> sources;
   for (const std::string& f : files_under(dir)) {
     const bool program = ends_with(f, ".cpp") || is_python(dir + "/" + f);
+    // A submission in a language this check cannot run is named, never passed over.
+    if (!program && f.compare(0, 12, "submissions/") == 0)
+      faults.push_back(f + ": no language this check runs (C++ as .cpp, Python 3 as .py or by its #! line)");
     if (!program) continue;
     if (f.compare(0, 17, "input_validators/") == 0) b.validators.push_back(f);
     else if (f.compare(0, out_dir.size(), out_dir) == 0) b.checkers.push_back(f);

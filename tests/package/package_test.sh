@@ -136,6 +136,7 @@ promises)
   printf '1  1 1 1 1\n' >"$root/brivane/data/secret/01-one-cell.in"
   printf 'timelimit: 1\n' >>"$root/brivane/problem.yaml"
   for ext in in ans; do cp "$root/brivane/data/secret/02-no-transpose.$ext" "$root/brivane/data/secret/99-again.$ext"; done
+  cp "$p/accepted/right_search.cpp" "$p/wrong_answer/mine.cc"
   "$package" --check --jobs 4 "$root/brivane" >"$root/out" 2>&1; s=$?
   [ $s -eq 1 ] || fail "package --check: status $s, not 1"
   for want in 'accepted/wrong_bound.cpp .*BROKEN PROMISE: not accepted on every case' \
@@ -145,7 +146,8 @@ promises)
               'fault: problem.yaml: no such key timelimit' \
               'accepted/brivane.cpp .*slowest' \
               'fault: data/secret/99-again.in: the same input as data/secret/02-no-transpose.in' \
-              '3 broken promises, 3 faults$'; do
+              'fault: submissions/wrong_answer/mine.cc: no language this check runs' \
+              '3 broken promises, 4 faults$'; do
     grep -q "$want" "$root/out" || fail "package --check does not say: $want"
   done
   [ $failed -eq 0 ] || cat "$root/out"
