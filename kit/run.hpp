@@ -218,6 +218,13 @@ inline void unlink_marked(int parent, const char* name, int flags) {
   unlinkat(parent, name, flags);
 }
 
+// Removes all the open folder DIR holds.
+inline void empty_tree(int dir) {
+  walk_tree(
+      dir, [](int parent, const char* name, const struct stat&) { unlink_marked(parent, name, 0); },
+      [](int parent, const std::string& name) { unlink_marked(parent, name.c_str(), AT_REMOVEDIR); });
+}
+
 // Removes PATH and, if it is a folder, all it holds, relative to open folders:
 // links are removed, never followed.
 inline void remove_tree(const std::string& path) {
@@ -226,9 +233,7 @@ inline void remove_tree(const std::string& path) {
     unlink(path.c_str());
     return;
   }
-  walk_tree(
-      fd, [](int parent, const char* name, const struct stat&) { unlink_marked(parent, name, 0); },
-      [](int parent, const std::string& name) { unlink_marked(parent, name.c_str(), AT_REMOVEDIR); });
+  empty_tree(fd);
   close(fd);
   rmdir(path.c_str());
 }
@@ -253,8 +258,8 @@ class Scratch {
     static Scratch s;
     return s;
   }
-  // A new empty folder for one run.
-  std::string folder() {
+  // A new empty folder for one run, in IN if given.
+  std::string folder(const std::string& in = "") {
     std::lock_guard<std::mutex> g(lock);
     if (root.empty()) {
       const char* tmp = std::getenv("TMPDIR");
@@ -267,7 +272,7 @@ class Scratch {
       chmod(t.c_str(), 0311);
       root = t;
     }
-    const std::string dir = root + "/" + unguessable();
+    const std::string dir = (in.empty() ? root : in) + "/" + unguessable();
     if (mkdir(dir.c_str(), 0700) != 0) throw Usage("cannot make " + dir + ": " + std::strerror(errno));
     return dir;
   }
@@ -385,11 +390,13 @@ struct Init {
   const int* groups;  // cgroup.procs of each group the run joins, -1 for none
   char* stack;
   size_t stack_size;
-  // In a box: the box, the mounts of the run, and what the starter found.
+  // In a box: the box, the mounts of the run's own (none: the box's), and
+  // what the starter found.
   const Box* box;
   const MountPlan* plan;
   int* kept;
-  pid_t init;       // the init's pid, as this process sees it
+  pid_t between;    // the process that started the init
+  int init;         // a pidfd of the init: its pid there is one of the box's
   int start_error;  // why the starter could not start it
 };
 
@@ -469,7 +476,7 @@ KIT_UNSANITIZED inline int init(void* arg) {
   }
   Report rep;
   std::memset(&rep, 0, sizeof rep);
-  if (in.box && mount("proc", "/proc", "proc", MS_NOSUID | MS_NODEV | MS_NOEXEC, nullptr) != 0) rep.clone_error = errno;
+  if (in.plan && mount("proc", "/proc", "proc", MS_NOSUID | MS_NODEV | MS_NOEXEC, nullptr) != 0) rep.clone_error = errno;
   for (int i = 0; i < 3 && !rep.clone_error; i++)
     if (in.groups[i] >= 0 && write(in.groups[i], "0", 1) != 1) rep.clone_error = errno;
   // With CLONE_VFORK this waits until the program has called exec or failed to.
@@ -498,16 +505,26 @@ KIT_UNSANITIZED inline int init(void* arg) {
   _exit(0);
 }
 
-// Enters the box and starts the init there, its child as this process's own
-// (CLONE_PARENT), then ends.
+// In the box: makes the run's PID namespace and starts the init, its first
+// process, as a child of the run's caller.
+KIT_UNSANITIZED inline int between(void* arg) {
+  Init& in = *(Init*)arg;
+  if (unshare(CLONE_NEWPID) != 0) in.start_error = errno;
+  else if (clone(init, in.stack + 2 * in.stack_size, CLONE_VM | CLONE_PARENT | CLONE_PIDFD | SIGCHLD, &in, &in.init) < 0)
+    in.start_error = errno;
+  _exit(0);
+}
+
+// Enters the box; a new PID namespace can only be made by a child of the
+// process that entered it.
 KIT_UNSANITIZED inline int starter(void* arg) {
   Init& in = *(Init*)arg;
-  in.init = -1;
-  in.start_error = enter(*in.box, *in.plan, in.kept);
-  if (!in.start_error) {
-    in.init = clone(init, in.stack + 2 * in.stack_size, CLONE_VM | CLONE_PARENT | SIGCHLD, &in);
-    if (in.init < 0) in.start_error = errno;
-  }
+  in.init = in.between = -1;
+  in.start_error = enter(*in.box, in.plan, in.kept);
+  if (!in.start_error &&
+      (in.between = clone(between, in.stack + 3 * in.stack_size, CLONE_VM | CLONE_FILES | CLONE_VFORK | CLONE_PARENT | SIGCHLD,
+                          &in)) < 0)
+    in.start_error = errno;
   _exit(0);
 }
 // A file for a stream, with no name: nothing the program does to the folders
@@ -706,6 +723,15 @@ inline std::atomic<int>& containment_used() {
 
 namespace detail {
 
+// The pid, as this process sees it, of the process of PIDFD.
+inline pid_t pidfd_pid(int pidfd) {
+  char path[64], text[1024];
+  std::snprintf(path, sizeof path, "/proc/self/fdinfo/%d", pidfd);
+  if (proc_read(path, text, sizeof text) <= 0) return -1;
+  const char* at = std::strstr(text, "\nPid:");
+  return at ? (pid_t)std::atoi(at + 5) : -1;
+}
+
 // Starts the init in the box of this thread, or as the subreaper of the run
 // where no box can be made; its pid, or -1.
 inline pid_t start_init(Init& in, Containment& how) {
@@ -725,10 +751,14 @@ inline pid_t start_init(Init& in, Containment& how) {
   int e = 0;
   if (box) {
     // The starter ends before this returns: the init is then this thread's child.
-    const pid_t s = clone(starter, in.stack + 3 * in.stack_size, CLONE_VM | CLONE_VFORK | SIGCHLD, &in);
+    // Both share this descriptor table, so that the init's pidfd is ours.
+    const pid_t s = clone(starter, in.stack + 4 * in.stack_size, CLONE_VM | CLONE_FILES | CLONE_VFORK | SIGCHLD, &in);
     e = s < 0 ? errno : in.start_error;
-    pid = s < 0 ? -1 : in.init;
-    if (s > 0) while (waitpid(s, nullptr, __WALL) < 0 && errno == EINTR) {}
+    pid = s < 0 || e ? -1 : pidfd_pid(in.init);
+    if (in.init >= 0) close(in.init);
+    for (pid_t p : {s, in.between})
+      if (p > 0) while (waitpid(p, nullptr, __WALL) < 0 && errno == EINTR) {}
+    if (s > 0 && !e && pid < 0) e = ESRCH;
   } else {
     pid = clone(init, in.stack + 2 * in.stack_size, CLONE_VM | SIGCHLD, &in);
     e = errno;
@@ -745,7 +775,10 @@ inline pid_t start_init(Init& in, Containment& how) {
 inline Run run(const std::vector<std::string>& argv, const std::string& task, const std::string& input, const Way& way,
                const Limits& lim) {
   Run r;
-  const std::string dir = Scratch::get().folder();
+  Box* box = containment_level() == 0 ? &my_box() : nullptr;
+  if (box && !box->tried) box->make(my_index(), Scratch::get().folder(), lim.output + 1);
+  const bool boxed = box && box->usable();
+  const std::string dir = Scratch::get().folder(boxed ? box->folder : "");
   const std::string in_file = way.how == Way::TASK_FILES      ? task + ".in"
                               : way.how == Way::FILE_ARGUMENT ? way.file
                                                               : "";
@@ -760,7 +793,7 @@ inline Run run(const std::vector<std::string>& argv, const std::string& task, co
     remove_tree(dir);
     return r;
   };
-  const uid_t uid = geteuid() == 0 ? box_uid(my_index()) : 0;
+  const uid_t uid = boxed ? box->uid : geteuid() == 0 ? box_uid(my_index()) : 0;
   if (uid != 0 && chown(dir.c_str(), uid, uid) != 0) return give_up("cannot give " + dir + " to its run: " + std::strerror(errno));
   // The input is the run's own copy, never a file of the caller's that it could name or change.
   long long given = 0;  // bytes of the folder that are ours, not the program's
@@ -790,7 +823,11 @@ inline Run run(const std::vector<std::string>& argv, const std::string& task, co
   std::vector<char*> cenv;
   for (std::string& e : env) cenv.push_back(&e[0]);
   cenv.push_back(nullptr);
-  const MountPlan plan(dir, way.writable, args, way.hide, lim.output + 1);
+  // A run that needs mounts of its own gets a mount namespace of its own;
+  // the others run in the box's, which is made once.
+  MountPlan plan(way.writable, args, way.hide, lim.output + 1);
+  const bool own_mounts = !plan.binds.empty() || !plan.hide.empty();
+  if (own_mounts) plan.add(dir, true);
   std::vector<int> kept(plan.binds.size(), -1);
   // Other runs' inits, started meanwhile, hold copies of these pipes' write
   // ends: they are read without waiting for an end of file.
@@ -803,14 +840,14 @@ inline Run run(const std::vector<std::string>& argv, const std::string& task, co
     close(dir_fd), close(report[0]), close(report[1]);
     return give_up(std::string("cannot start a run: ") + std::strerror(errno));
   }
-  // The stacks of the program until its exec, of the init and of the
-  // starter, one set a thread for all its runs: unmapping memory costs every
+  // The stacks of the program until its exec, of the init and of the two
+  // processes that start it, one set a thread for all its runs: unmapping memory costs every
   // thread of this process a pause.
   const size_t stack_size = 64 << 10;
   struct Stacks {
-    void* at = mmap(nullptr, 3 * stack_size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_STACK, -1, 0);
+    void* at = mmap(nullptr, 4 * stack_size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_STACK, -1, 0);
     ~Stacks() {
-      if (at != MAP_FAILED) munmap(at, 3 * stack_size);
+      if (at != MAP_FAILED) munmap(at, 4 * stack_size);
     }
   };
   static thread_local Stacks own;
@@ -836,7 +873,7 @@ inline Run run(const std::vector<std::string>& argv, const std::string& task, co
               exec_pipe[1]};
   in.own_peak = lim.own_peak, in.report = report[1], in.groups = counted ? groups.procs : no_groups;
   in.stack = (char*)stacks, in.stack_size = stack_size;
-  in.plan = &plan, in.kept = kept.data();
+  in.plan = own_mounts ? &plan : nullptr, in.kept = kept.data();
   const auto t0 = std::chrono::steady_clock::now();
   Containment how;
   // The init shares this thread's errno: nothing below reads errno until it is reaped.
@@ -955,6 +992,9 @@ inline Run run(const std::vector<std::string>& argv, const std::string& task, co
   close(dir_fd);
   close_all();
   remove_tree(dir);
+  if (boxed && !own_mounts)
+    for (int fd : box->fresh)
+      if (fd >= 0) empty_tree(fd);
   return r;
 }
 
