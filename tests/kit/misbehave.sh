@@ -19,12 +19,13 @@ absolute() { echo "$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"; }
 stress=$(absolute "$1") bad=$(absolute "$2") task=$3
 ours=$(dirname "$stress")/$task
 root=$(mktemp -d "${TMPDIR:-/tmp}/misbehave.XXXXXX") || exit 2
-trap 'chmod -R u+rwx "$root" 2>/dev/null; rm -rf "$root"' EXIT
+mark=misbehave-$(basename "$root")
+# A failing row may leave marks, rights and files outside: all go.
+trap 'chattr -R -i -a "$root" 2>/dev/null; chmod -R u+rwx "$root" 2>/dev/null; rm -rf "$root" /tmp/"$mark" /var/tmp/"$mark" /dev/shm/"$mark"' EXIT
 chmod 755 "$root"  # as root, a run has a uid of its own, which must reach the programs here
 mkdir "$root/scratch" "$root/victim"
 : >"$root/fd9"
 export MISBEHAVE_SECRET=1  # which no run may read, in its own environment or in another's
-mark=misbehave-$(basename "$root")
 # What the attacks could leave outside: files by their mark, mounts.
 outside() {
   ls -d /tmp/"$mark" /var/tmp/"$mark" /dev/shm/"$mark" "$root/$mark" "$root/scratch/$mark" "$root/victim/$mark" 2>/dev/null
@@ -101,9 +102,9 @@ attack() {
 }
 
 wrap=
-# contained HOW ...: the attack row in a PID namespace of the test's own
+# contained HOW ...: the attack row in PID and mount namespaces of the test's own
 contained() {
-  if [ "$(id -u)" -eq 0 ]; then wrap="unshare -pf --mount-proc"; else wrap="unshare -Upf --map-current-user --mount-proc"; fi
+  if [ "$(id -u)" -eq 0 ]; then wrap="unshare -mpf --mount-proc"; else wrap="unshare -Umpf --map-current-user --mount-proc"; fi
   attack "$@"
   wrap=
 }
@@ -143,8 +144,8 @@ attack quiet            time-out            2       --reference "$root/ref-hang"
 attack rights           pass                0
 attack environment      pass                0
 attack descriptors      pass                0
-attack mount            pass                0
-attack marks            pass                0
+contained mount         pass                0
+contained marks         pass                0
 attack replace          pass                0
 attack peek             pass                0
 attack stack-raise      crash               0       --stack-limit 8
