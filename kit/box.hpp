@@ -91,7 +91,13 @@ struct MountPlan {
     for (const std::string& w : writable) add(w, true);
     for (const std::string& a : args)
       if (!a.empty() && a[0] == '/') add(a, false);
-    hide = hidden;
+    for (const std::string& h : hidden) {
+      char real[PATH_MAX];
+      if (!realpath(h.c_str(), real) || stat(real, &st) != 0 || !S_ISDIR(st.st_mode)) continue;
+      bool under = false;  // a fresh tmpfs hides it already
+      for (const std::string& f : fresh) under |= std::string(real).compare(0, f.size() + 1, f + "/") == 0;
+      if (!under) hide.push_back(real);
+    }
     size = "size=" + std::to_string(bytes) + ",mode=1777";
   }
   // P at the path named, whose last part may be a link: a program started
@@ -104,6 +110,8 @@ struct MountPlan {
     const std::string up = slash == 0 ? "/" : p.substr(0, slash);
     if (slash == std::string::npos || !realpath(up.c_str(), real) || stat(p.c_str(), &st) != 0) return;
     const std::string k = (std::string(real) == "/" ? "" : real) + p.substr(slash);
+    for (const Bind& b : binds)
+      if (b.path == k) return;  // a folder to write, named in the arguments too
     const bool dir = S_ISDIR(st.st_mode);
     bool under = false;
     for (const std::string& f : fresh)

@@ -502,6 +502,7 @@ inline int check_package(std::string dir, const Options& o) {
     lim.seconds = 600;
     Way w;
     w.how = Way::STDIO;
+    w.writable = {bin};
     const Run r = run({gxx, "-x", "c++", "-std=gnu++17", "-O2", "-static", "-o", built[sources[i]], absolute(dir + "/" + sources[i])},
                       name, "", w, lim);
     if (!r.started || r.status != 0 || r.signal || r.timed_out)
@@ -530,8 +531,10 @@ inline int check_package(std::string dir, const Options& o) {
   // The checker on OUTPUT for CASE: 42, 43, or its failure; its message.
   auto checked = [&](const std::string& c, const std::string& output, std::string& message) {
     const std::string feedback = Scratch::get().folder();
+    Way w = stdio;
+    w.writable = {feedback};
     const Run r = run({built[checkers[0]], absolute(dir + "/" + c + ".in"), absolute(dir + "/" + c + ".ans"), feedback}, name,
-                      output, stdio, quick);
+                      output, w, quick);
     message = trimmed(split(slurp_capped(feedback + "/judgemessage.txt", nullptr, 4096), '\n')[0]);
     remove_tree(feedback);
     return r.started && !r.signal && !r.timed_out ? r.status : -1;
@@ -572,6 +575,7 @@ inline int check_package(std::string dir, const Options& o) {
     const std::string& c = cases[k % cases.size()];
     Way w = stdio;
     w.link = absolute(dir + "/" + c + ".in");
+    w.hide = {absolute(dir + "/data")};  // no submission reads or changes an answer
     const Run r = run({built[s]}, name, "", w, lim);
     Cell& cell = cells[k];
     cell.cpu = r.cpu;

@@ -89,8 +89,8 @@ struct Way {
   // bytes given: a large input need not be held in memory, where a child
   // started by fork would count it in its own peak.
   std::string link;
-  // Folders the run may also write, at their own paths; folders hidden from
-  // it, each an empty folder in the run's view. Only in a box.
+  // Folders the run may also write, at their own paths (as root, open to
+  // every uid); folders hidden from it, each an empty folder in its view.
   std::vector<std::string> writable, hide;
 };
 
@@ -794,6 +794,10 @@ inline Run run(const std::vector<std::string>& argv, const std::string& task, co
     return r;
   };
   const uid_t uid = boxed ? box->uid : geteuid() == 0 ? box_uid(my_index()) : 0;
+  // A folder that runs of several boxes may write at once is open to each
+  // uid; it lies in the scratch, which no one lists.
+  for (const std::string& d : way.writable)
+    if (uid != 0 && chmod(d.c_str(), 01777) != 0) return give_up("cannot open " + d + " to its run: " + std::strerror(errno));
   if (uid != 0 && chown(dir.c_str(), uid, uid) != 0) return give_up("cannot give " + dir + " to its run: " + std::strerror(errno));
   // The input is the run's own copy, never a file of the caller's that it could name or change.
   long long given = 0;  // bytes of the folder that are ours, not the program's
