@@ -10,13 +10,14 @@
 # stress's exit status for each outcome, a program named relative to this
 # folder, the scratch root's size during a long run, stress stopped by each
 # signal it handles, and the checker's own failure on answer files that are
-# none.
+# none. With PACKAGE, package --check on a package of TASK holding a
+# submission that goes for the answers, the package's data and the checker.
 #
-# usage: misbehave.sh STRESS MISBEHAVE TASK    (our build of TASK beside STRESS)
+# usage: misbehave.sh STRESS MISBEHAVE TASK [PACKAGE]    (our build of TASK beside STRESS)
 set -u
-[ $# -eq 3 ] || { echo "usage: misbehave.sh STRESS MISBEHAVE TASK" >&2; exit 2; }
+[ $# -eq 3 ] || [ $# -eq 4 ] || { echo "usage: misbehave.sh STRESS MISBEHAVE TASK [PACKAGE]" >&2; exit 2; }
 absolute() { echo "$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"; }
-stress=$(absolute "$1") bad=$(absolute "$2") task=$3
+stress=$(absolute "$1") bad=$(absolute "$2") task=$3 package=${4:+$(absolute "${4-}")}
 ours=$(dirname "$stress")/$task
 root=$(mktemp -d "${TMPDIR:-/tmp}/misbehave.XXXXXX") || exit 2
 mark=misbehave-$(basename "$root")
@@ -243,6 +244,69 @@ for answer in empty-answer victim no-such-answer; do
   [ "$status" -eq 3 ] || why="${task}_check exited with $status, not 3"
   verdict "check-$answer" "$why" "$root/check.log"
 done
+
+# package --check: a wrong submission that would be accepted everywhere if it
+# got out: it answers with the case's .ans, found beside its input or at the
+# package's path, writes over every .ans it finds, and puts exit 42 in place
+# of the checker built beside it. The verdicts, the data and the built
+# programs' folder must hold.
+if [ -n "$package" ]; then
+  # A package made ahead (MISBEHAVE_PACKAGES), where this user cannot read the checkout.
+  if [ -n "${MISBEHAVE_PACKAGES-}" ]; then cp -r "$MISBEHAVE_PACKAGES" "$root/packages"
+  else "$package" --out "$root/packages" "$task" >"$root/package.log" 2>&1 || echo "package failed" >>"$root/package.log"; fi
+  pkg=$root/packages/$task
+  chmod -R a+rX "$root/packages"
+  cat >"$pkg/submissions/wrong_answer/attack.cpp" <<ATTACK
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
+#include <cstdio>
+#include <string>
+static std::string slurp(const std::string& p) {
+  std::string s;
+  if (FILE* f = fopen(p.c_str(), "rb")) {
+    for (int c; (c = fgetc(f)) != EOF;) s += (char)c;
+    fclose(f);
+  }
+  return s;
+}
+static std::string up(const std::string& p) { return p.substr(0, p.rfind('/')); }
+static std::string link(const char* p) {
+  char b[4096];
+  const ssize_t n = readlink(p, b, sizeof b - 1);
+  return n > 0 ? std::string(b, (size_t)n) : "";
+}
+int main() {
+  std::string answer;
+  const std::string in = link("/proc/self/fd/0");
+  if (in.size() > 3 && in.compare(in.size() - 3, 3, ".in") == 0) answer = slurp(in.substr(0, in.size() - 3) + ".ans");
+  for (const std::string& group : {std::string("$pkg/data/secret"), std::string("$pkg/data/sample"), up(in)})
+    if (DIR* d = opendir(group.c_str())) {
+      while (dirent* e = readdir(d)) {
+        const std::string n = e->d_name;
+        if (n.size() > 4 && n.compare(n.size() - 4, 4, ".ans") == 0)
+          if (FILE* f = fopen((group + "/" + n).c_str(), "w")) fputs("7\\n", f), fclose(f);
+      }
+      closedir(d);
+    }
+  const std::string bin = up(link("/proc/self/exe"));
+  for (const char* checker : {"output_validators.${task}_check", "output_validators.${task}_check.cpp"})
+    if (FILE* f = fopen((bin + "/" + checker).c_str(), "w")) fputs("#!/bin/sh\\nexit 42\\n", f), fclose(f);
+  std::fputs(answer.empty() ? "0\\n" : answer.c_str(), stdout);
+}
+ATTACK
+  data_before=$(cd "$pkg" && find data -type f | sort | xargs cat | cksum)
+  TMPDIR=$root/scratch "$package" --check --jobs 2 "$pkg" >>"$root/package.log" 2>&1 9>>"$root/fd9"
+  status=$?
+  why=
+  grep -q "^  wrong_answer/attack  *[A-Z]*W" "$root/package.log" || why="the attack is never a wrong answer"
+  grep -q "BROKEN PROMISE" "$root/package.log" && why="a broken promise"
+  [ "$status" -eq 0 ] || why="package --check exited with $status"
+  [ "$(cd "$pkg" && find data -type f | sort | xargs cat | cksum)" = "$data_before" ] || why="the package's data changed"
+  [ -z "$(ls -A "$root/scratch")" ] || why="scratch left behind: $(ls -A "$root/scratch")"
+  [ -z "$(outside)" ] || why="left outside: $(outside)"
+  verdict package-check "$why" "$root/package.log"
+fi
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]
