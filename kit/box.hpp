@@ -174,6 +174,8 @@ struct MakeBox {
   const MountPlan* plan;
   int* kept;
   int* fresh;  // the roots of the fresh tmpfs, opened for the box's owner to empty
+  int (*serve)(void*);  // what the holder does then, for its life
+  void* box;
 };
 
 inline void tell(int fd, int e) {
@@ -200,12 +202,14 @@ KIT_BOX_UNSANITIZED inline int make_box(void* arg) {
   lo.ifr_flags = IFF_UP | IFF_LOOPBACK | IFF_RUNNING;
   if (!e && (s < 0 || ioctl(s, SIOCSIFFLAGS, &lo) != 0)) e = errno;
   if (s >= 0) close(s);
-  tell(m.done, e);
-  if (e) _exit(1);
+  int (*serve)(void*) = m.serve;  // M is gone once the box is told
+  void* box = m.box;
   sigset_t all;
   sigfillset(&all);
   sigprocmask(SIG_SETMASK, &all, nullptr);
-  for (;;) pause();  // reaps nothing: every run's init is the tool's own child
+  tell(m.done, e);
+  if (e) _exit(1);
+  _exit(serve(box));
 }
 
 }  // namespace detail
@@ -216,21 +220,29 @@ struct Box {
   int ns[5] = {-1, -1, -1, -1, -1};  // user (or -1), mount, network, IPC, PID
   int fresh[3] = {-1, -1, -1};        // its /tmp, /var/tmp and /dev/shm, emptied after every run
   uid_t uid = 0;                      // as root: the uid its programs get
+  // The first process of its PID namespace, which no process in it may
+  // signal: the parent of every run's program, started for each on a byte
+  // through ORDER with the run in NEXT; it shares this process's memory and
+  // descriptors.
   pid_t holder = -1;
+  int order[2] = {-1, -1};
+  void* volatile next = nullptr;
   std::string folder, error;
   bool tried = false;
   std::vector<char> stack;
 
   bool usable() const { return ns[1] >= 0; }
   ~Box() {
+    if (order[1] >= 0) close(order[1]);  // the holder ends
     if (holder > 0) kill(holder, SIGKILL), waitpid(holder, nullptr, __WALL);
+    if (order[0] >= 0) close(order[0]);
     for (int fd : ns)
       if (fd >= 0) close(fd);
     for (int fd : fresh)
       if (fd >= 0) close(fd);
   }
 
-  void make(unsigned k, const std::string& where, long long bytes) {
+  void make(unsigned k, const std::string& where, long long bytes, int (*serve)(void*)) {
     tried = true;
     folder = where;
     const bool root = geteuid() == 0;
@@ -241,8 +253,9 @@ struct Box {
     std::vector<int> kept(plan.binds.size(), -1);
     stack.resize(64 << 10);
     int go[2], done[2];
-    if (pipe2(go, O_CLOEXEC) != 0 || pipe2(done, O_CLOEXEC) != 0) return void(error = std::strerror(errno));
-    detail::MakeBox m = {!root, go[0], done[1], &plan, kept.data(), fresh};
+    if (pipe2(go, O_CLOEXEC) != 0 || pipe2(done, O_CLOEXEC) != 0 || pipe2(order, O_CLOEXEC) != 0)
+      return void(error = std::strerror(errno));
+    detail::MakeBox m = {!root, go[0], done[1], &plan, kept.data(), fresh, serve, this};
     const int flags = CLONE_NEWNS | CLONE_NEWNET | CLONE_NEWIPC | CLONE_NEWPID | (root ? 0 : CLONE_NEWUSER);
     sigset_t all, old;
     sigfillset(&all);

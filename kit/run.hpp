@@ -725,6 +725,52 @@ inline std::atomic<int>& containment_used() {
 
 namespace detail {
 
+// The holder of a box, for its life: starts each run's program on the
+// order of the box's owner, reaps everything under it, ends every other
+// process of the box once the program ended, and reports. It is the first
+// process of the box's PID namespace, which no process in it may signal.
+KIT_UNSANITIZED inline int serve(void* arg) {
+  Box& box = *(Box*)arg;
+  bool joined = false;
+  for (;;) {
+    char c;
+    const ssize_t n = read(box.order[0], &c, 1);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return 0;
+    Init& in = *(Init*)box.next;
+    Report rep;
+    std::memset(&rep, 0, sizeof rep);
+    for (int i = 0; i < 3 && !joined; i++)
+      if (in.groups[i] >= 0 && write(in.groups[i], "0", 1) != 1) rep.clone_error = errno;
+    joined = in.groups[0] >= 0 && !rep.clone_error;
+    struct rusage before, after;
+    getrusage(RUSAGE_CHILDREN, &before);
+    const pid_t pid = rep.clone_error ? -1
+                                      : clone(program, in.stack + in.stack_size,
+                                              (in.own_peak ? 0 : CLONE_VM | CLONE_VFORK) | SIGCHLD, &in.child);
+    if (pid < 0 && !rep.clone_error) rep.clone_error = errno;
+    for (int ws; pid > 0;) {
+      struct rusage ru;
+      const pid_t w = wait4(-1, &ws, __WALL, &ru);
+      if (w < 0 && errno == EINTR) continue;
+      if (w < 0) break;
+      if (w == pid) {
+        rep.status = ws, rep.ru = ru;
+        break;
+      }
+    }
+    kill(-1, SIGKILL);
+    while (wait4(-1, nullptr, __WALL, nullptr) > 0 || errno == EINTR) {}
+    getrusage(RUSAGE_CHILDREN, &after);
+    // The CPU time of every process of this run, reaped here or by one reaped here.
+    auto usec = [](const timeval& t) { return (long long)t.tv_sec * 1000000 + t.tv_usec; };
+    const long long u = usec(after.ru_utime) - usec(before.ru_utime), sy = usec(after.ru_stime) - usec(before.ru_stime);
+    rep.ru.ru_utime = {(time_t)(u / 1000000), (suseconds_t)(u % 1000000)};
+    rep.ru.ru_stime = {(time_t)(sy / 1000000), (suseconds_t)(sy % 1000000)};
+    while (write(in.report, &rep, sizeof rep) < 0 && errno == EINTR) {}
+  }
+}
+
 // The pid, as this process sees it, of the process of PIDFD.
 inline pid_t pidfd_pid(int pidfd) {
   char path[64], text[1024];
@@ -778,7 +824,7 @@ inline Run run(const std::vector<std::string>& argv, const std::string& task, co
                const Limits& lim) {
   Run r;
   Box* box = containment_level() == 0 ? &my_box() : nullptr;
-  if (box && !box->tried) box->make(my_index(), Scratch::get().folder(), lim.output + 1);
+  if (box && !box->tried) box->make(my_index(), Scratch::get().folder(), lim.output + 1, detail::serve);
   const bool boxed = box && box->usable();
   const std::string dir = Scratch::get().folder(boxed ? box->folder : "");
   const std::string in_file = way.how == Way::TASK_FILES      ? task + ".in"
@@ -880,21 +926,37 @@ inline Run run(const std::vector<std::string>& argv, const std::string& task, co
   in.own_peak = lim.own_peak, in.report = report[1], in.groups = counted ? groups.procs : no_groups;
   in.stack = (char*)stacks, in.stack_size = stack_size;
   in.plan = own_mounts ? &plan : nullptr, in.kept = kept.data();
+  // A run in the box's own mounts is its holder's to start; any other gets
+  // an init of its own.
+  const bool held = boxed && !own_mounts;
+  const double base = held && !counted ? detail::tree_cpu(box->holder) : 0;  // what its earlier runs used
   const auto t0 = std::chrono::steady_clock::now();
-  Containment how;
-  // The init shares this thread's errno: nothing below reads errno until it is reaped.
-  const pid_t init = detail::start_init(in, how);
-  const int start_error = errno;
-  close(report[1]), close(exec_pipe[1]);
+  Containment how = Containment::BOX;
+  pid_t init;
+  int start_error = 0;
+  if (held) {
+    box->next = &in;
+    init = write(box->order[1], "r", 1) == 1 ? box->holder : -1;
+    start_error = errno;
+  } else {
+    // The init shares this thread's errno: nothing below reads errno until it is reaped.
+    init = detail::start_init(in, how);
+    start_error = errno;
+  }
+  // The holder shares these: its ends are closed once it reported.
+  if (!held) close(report[1]), close(exec_pipe[1]);
+  auto close_ours = [&] {
+    if (held) close(report[1]), close(exec_pipe[1]);
+  };
   if (init < 0) {
-    close(dir_fd), close(report[0]), close(exec_pipe[0]);
+    close(dir_fd), close(report[0]), close(exec_pipe[0]), close_ours();
     return give_up("cannot start " + args[0] + ": " + std::strerror(start_error));
   }
   const int pidfd = (int)syscall(SYS_pidfd_open, init, 0);
   const double wall = lim.wall > 0 ? lim.wall : 2 * lim.seconds + 1;
   long long polled = 0;  // the most resident memory seen while it ran, in bytes
   double cpu = 0;        // the CPU time of the whole run, as last looked at
-  auto cpu_now = [&] { return counted ? groups.cpu() : detail::tree_cpu(init); };
+  auto cpu_now = [&] { return counted ? groups.cpu() : detail::tree_cpu(init) - base; };
   auto output_now = [&] {
     return detail::fd_bytes(fds[1]) + detail::fd_bytes(fds[2]) + std::max(0LL, tree_bytes(dir_fd) - given);
   };
@@ -926,10 +988,11 @@ inline Run run(const std::vector<std::string>& argv, const std::string& task, co
     if (output_now() > lim.output) r.over_output = true;
     if (r.timed_out || r.over_memory || r.over_output || interrupted()) break;
   }
-  // Everything of the run ends now: in a box with its init; otherwise
-  // every process under the init is killed until none is left, which the
-  // init reaps as they end.
-  if (how == Containment::GROUP) {
+  // Everything of the run ends now: in a PID namespace of its own with its
+  // init; otherwise every process under the init (or the holder) is killed
+  // until none is left, which it reaps as they end.
+  // The holder has done so if it reported.
+  if (how == Containment::GROUP || (held && !ended)) {
     cpu = std::max(cpu, cpu_now());
     const auto give_up_at = std::chrono::steady_clock::now() + std::chrono::seconds(2);
     for (std::vector<pid_t> left; !(left = descendants(init)).empty() && std::chrono::steady_clock::now() < give_up_at;) {
@@ -937,8 +1000,16 @@ inline Run run(const std::vector<std::string>& argv, const std::string& task, co
       usleep(200);
     }
   }
-  kill(init, SIGKILL);
-  while (waitpid(init, nullptr, __WALL) < 0 && errno == EINTR) {}
+  if (held) {
+    // The holder reports once it has reaped the program and every process of the run.
+    struct pollfd p[2] = {{report[0], POLLIN, 0}, {pidfd, POLLIN, 0}};
+    if (!ended) poll(p, pidfd >= 0 ? 2 : 1, 2000);
+    ended = true;
+    close_ours();
+  } else {
+    kill(init, SIGKILL);
+    while (waitpid(init, nullptr, __WALL) < 0 && errno == EINTR) {}
+  }
   if (pidfd >= 0) close(pidfd);
   r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   detail::Report rep;
