@@ -5,13 +5,15 @@
 // found, counted and ended with it, and the folder is removed once none is
 // left. Linux (clone, setns, pidfd, /proc).
 //
-// Containment: each run enters the box of its job (box.hpp) and its first
-// process is a small init of ours, the first of a new PID namespace and the
-// parent of the program: when it ends, the kernel ends every process of the
-// run, whatever sessions and groups they made. The program runs never as root
-// and never with rights of the caller's. Where no box can be made, the init
-// is a subreaper instead, so that whatever the program leaves running becomes
-// its child, and every process under it is killed until none is left.
+// Containment: each run is made in the box of its job (box.hpp). There the
+// box's first process, which no program may signal, starts the program and
+// reaps all it leaves, and ends every other process of the box when it ends,
+// whatever sessions and groups they made. A run that needs mounts of its own
+// gets a small init of ours instead, the first of a new PID namespace: when
+// it ends, the kernel ends every process of the run. The program runs never
+// as root and never with rights of the caller's. Where no box can be made,
+// the init is a subreaper, so that whatever the program leaves running
+// becomes its child, and every process under it is killed until none is left.
 #pragma once
 
 #include <dirent.h>
@@ -106,13 +108,13 @@ enum class Containment { BOX, GROUP };
 inline const char* containment_text() {
   return "Every run is contained in a box made once for each job: mount, network and IPC namespaces, in\n"
          "which the system is read-only, /tmp, /var/tmp and /dev/shm are fresh and the run's own folder is\n"
-         "the only place it may write, with no network but a loopback of its own and the box's /proc; its\n"
-         "first process is the first of a new PID namespace, and when it ends the kernel ends every\n"
-         "process of the run. As root a run has a uid of its own, one a box, no capabilities and no way\n"
-         "back; otherwise it runs in a user namespace that holds nothing outside. It gets no descriptor but\n"
-         "0-2, only PATH, HOME, TMPDIR and LANG=C, and its input as a copy of its own; what it names under\n"
-         "/tmp is bound read-only. The time limit is the CPU time of all its processes\n"
-         "and threads, with a wall time of twice that and a second as a backstop; with control groups (as\n"
+         "the only place it may write, with no network but a loopback of its own and a /proc of the box's\n"
+         "PID namespace, whose first process starts the program and ends every process of the run when it\n"
+         "ends. As root a run has a uid of its own, one a box, no capabilities and no way back; otherwise\n"
+         "it runs in a user namespace that holds nothing outside. It gets no descriptor but 0-2, only PATH,\n"
+         "HOME, TMPDIR and LANG=C, and its input as a copy of its own; what it names under /tmp is bound\n"
+         "read-only. The time limit is the CPU time of all its processes and threads, with a wall time of\n"
+         "twice that and a second as a backstop; with control groups (as\n"
          "root) memory is the group's charge (page cache and shared memory too) and processes are capped\n"
          "by the kernel; without them memory is resident pages summed over its processes (shared memory no\n"
          "process maps is not seen) and processes are capped per user. Stack, file size and CPU rlimits have\n"
