@@ -20,7 +20,7 @@ namespace kit {
 
 // The folder of this process's own group in the v1 hierarchy of CONTROLLER,
 // or "" where there is none mounted.
-inline std::string own_group(const std::string& controller) {
+inline std::string find_own_group(const std::string& controller) {
   std::ifstream mounts("/proc/self/mounts");
   std::string line, at;
   while (std::getline(mounts, line)) {
@@ -59,6 +59,13 @@ inline long long number_in(const std::string& path, const char* key = nullptr) {
   while (f >> k >> v)
     if (k == key) return v;
   return -1;
+}
+
+// The same, looked up once: the mount table may be long to read, and every
+// job's first run needs it.
+inline std::string own_group(const std::string& controller) {
+  static const std::string found[3] = {find_own_group("memory"), find_own_group("pids"), find_own_group("cpuacct")};
+  return controller == "memory" ? found[0] : controller == "pids" ? found[1] : controller == "cpuacct" ? found[2] : "";
 }
 
 class Groups {

@@ -48,6 +48,9 @@
 
 #include "box.hpp"
 #include "mains.hpp"
+#include "procs.hpp"
+#include "start.hpp"
+#include "tree.hpp"
 
 namespace kit {
 
@@ -102,7 +105,6 @@ inline std::atomic<bool>& interrupted() {
   return flag;
 }
 
-enum class Containment { BOX, GROUP };
 
 // What --help says of the containment, in the README's words too.
 inline const char* containment_text() {
@@ -124,16 +126,6 @@ inline const char* containment_text() {
          "its user may write, from the network, or, for a user without rights, from signalling the tool.";
 }
 
-// The containment tried first: KIT_CONTAINMENT=group chooses the fallback
-// (to try it where a box could be made).
-inline std::atomic<int>& containment_level() {
-  static std::atomic<int> level{[] {
-    const char* e = std::getenv("KIT_CONTAINMENT");
-    return e && std::string(e) == "group" ? 1 : 0;
-  }()};
-  return level;
-}
-
 inline const char* containment_name(Containment c) {
   const bool root = geteuid() == 0, groups = root && Groups("kit-probe-" + std::to_string(getpid())).made;
   if (c == Containment::BOX)
@@ -141,114 +133,6 @@ inline const char* containment_name(Containment c) {
            : groups ? "a box with a uid of its own and control groups (memory, pids, cpuacct)"
                     : "a box with a uid of its own; no control groups: memory as resident pages";
   return root ? "a subreaper with a uid of its own (no box could be made)" : "a subreaper (no box could be made)";
-}
-
-// A mount on NAME in the open folder PARENT, detached, never walked; true if
-// NAME is then on the filesystem DEV.
-inline bool detached(int parent, const char* name, dev_t dev) {
-  char path[PATH_MAX];
-  std::snprintf(path, sizeof path, "/proc/self/fd/%d/%s", parent, name);
-  umount2(path, MNT_DETACH | UMOUNT_NOFOLLOW);
-  struct stat st;
-  return fstatat(parent, name, &st, AT_SYMLINK_NOFOLLOW) == 0 && st.st_dev == dev;
-}
-
-// Walks the tree under the open folder DIR without following a link or
-// leaving its filesystem, calling FILE(parent, name, stat) on every entry that
-// is not a folder, and AFTER(parent, name) on every folder once all it holds
-// was walked. Folders are opened one at a time from the one above, so that no
-// depth is too deep; rights a program took from its own folders are given
-// back first. Only for trees that no process changes any more while they are
-// walked, but for the sizes read while a run goes on, which may then be a
-// little off. A mount inside, which no program of a box can make but a caller
-// could, is detached first (where this process may) and never walked.
-template <class File, class After>
-void walk_tree(int dir, File file, After after) {
-  struct stat top;
-  if (fstat(dir, &top) != 0) return;
-  struct Level {
-    int fd;
-    DIR* d;
-    std::string name;  // its name in the level above
-  };
-  std::vector<Level> stack;
-  const int first = fcntl(dir, F_DUPFD_CLOEXEC, 0);
-  if (first < 0) return;
-  DIR* d0 = fdopendir(first);
-  if (!d0) return (void)close(first);
-  rewinddir(d0);  // the copy shares its position with DIR, which an earlier walk left at the end
-  stack.push_back({first, d0, ""});
-  while (!stack.empty()) {
-    Level& at = stack.back();
-    const dirent* e = readdir(at.d);
-    if (!e) {
-      const std::string name = at.name;
-      closedir(at.d);
-      stack.pop_back();
-      if (!stack.empty()) after(stack.back().fd, name);
-      continue;
-    }
-    if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
-    struct stat st;
-    if (fstatat(at.fd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
-    if (st.st_dev != top.st_dev && !detached(at.fd, e->d_name, top.st_dev)) continue;
-    if (!S_ISDIR(st.st_mode)) {
-      file(at.fd, e->d_name, st);
-      continue;
-    }
-    if ((st.st_mode & 0700) != 0700) fchmodat(at.fd, e->d_name, 0700, 0);  // a folder: no link is followed
-    const int fd = openat(at.fd, e->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    DIR* d = fd < 0 ? nullptr : fdopendir(fd);
-    if (!d) {
-      if (fd >= 0) close(fd);
-      after(at.fd, e->d_name);
-      continue;
-    }
-    stack.push_back({fd, d, e->d_name});
-  }
-}
-
-// Removes NAME from the open folder PARENT; an immutable or append-only
-// mark, which only a caller with rights could have set, is taken off first.
-inline void unlink_marked(int parent, const char* name, int flags) {
-  if (unlinkat(parent, name, flags) == 0 || errno != EPERM) return;
-  const int fd = openat(parent, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  int attr = 0;
-  if (fd >= 0 && ioctl(fd, FS_IOC_GETFLAGS, &attr) == 0) {
-    attr &= ~(FS_IMMUTABLE_FL | FS_APPEND_FL);
-    ioctl(fd, FS_IOC_SETFLAGS, &attr);
-  }
-  if (fd >= 0) close(fd);
-  unlinkat(parent, name, flags);
-}
-
-// Removes all the open folder DIR holds.
-inline void empty_tree(int dir) {
-  walk_tree(
-      dir, [](int parent, const char* name, const struct stat&) { unlink_marked(parent, name, 0); },
-      [](int parent, const std::string& name) { unlink_marked(parent, name.c_str(), AT_REMOVEDIR); });
-}
-
-// Removes PATH and, if it is a folder, all it holds, relative to open folders:
-// links are removed, never followed.
-inline void remove_tree(const std::string& path) {
-  const int fd = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0) {
-    unlink(path.c_str());
-    return;
-  }
-  empty_tree(fd);
-  close(fd);
-  rmdir(path.c_str());
-}
-
-// The bytes of the regular files under the open folder DIR.
-inline long long tree_bytes(int dir) {
-  long long sum = 0;
-  walk_tree(
-      dir, [&](int, const char*, const struct stat& st) { sum += S_ISREG(st.st_mode) ? (long long)st.st_size : 0; },
-      [](int, const std::string&) {});
-  return sum;
 }
 
 // The one scratch root of this process, under TMPDIR, made at first use and
@@ -305,232 +189,9 @@ inline bool spit(const std::string& path, const std::string& bytes) {
   return close(fd) == 0 && ok;
 }
 
-// The whole of a small file of /proc into BUF; its length, or -1.
-inline ssize_t proc_read(const char* path, char* buf, size_t size) {
-  const int fd = open(path, O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return -1;
-  size_t got = 0;
-  for (ssize_t n; got + 1 < size && (n = read(fd, buf + got, size - 1 - got)) != 0;) {
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      break;
-    }
-    got += (size_t)n;
-  }
-  close(fd);
-  buf[got] = 0;
-  return (ssize_t)got;
-}
-
-// The resident memory of PID, in bytes; 0 when it cannot be read.
-inline long long resident(pid_t pid) {
-  char path[64], text[128];
-  std::snprintf(path, sizeof path, "/proc/%d/statm", (int)pid);
-  if (proc_read(path, text, sizeof text) <= 0) return 0;
-  long long size = 0, pages = 0;
-  if (std::sscanf(text, "%lld %lld", &size, &pages) != 2) return 0;
-  return pages * sysconf(_SC_PAGESIZE);
-}
-
-// Every process under PID (its children, theirs, and so on, of every thread).
-inline std::vector<pid_t> descendants(pid_t pid) {
-  std::vector<pid_t> all, todo = {pid};
-  std::vector<char> text(1 << 16);
-  while (!todo.empty()) {
-    const pid_t p = todo.back();
-    todo.pop_back();
-    char path[64];
-    std::snprintf(path, sizeof path, "/proc/%d/task", (int)p);
-    DIR* d = opendir(path);
-    if (!d) continue;
-    while (const dirent* e = readdir(d)) {
-      if (e->d_name[0] == '.') continue;
-      char children[96];
-      std::snprintf(children, sizeof children, "/proc/%d/task/%.16s/children", (int)p, e->d_name);
-      if (proc_read(children, text.data(), text.size()) <= 0) continue;
-      for (char* at = text.data(); *at;) {
-        char* end;
-        const long k = std::strtol(at, &end, 10);
-        if (end == at) break;
-        all.push_back((pid_t)k), todo.push_back((pid_t)k);
-        at = end;
-      }
-    }
-    closedir(d);
-  }
-  return all;
-}
 
 namespace detail {
 
-// Everything the program's process needs, made before it starts: it shares
-// the memory of this process until it calls exec, so it may only make system
-// calls on memory made for it. The init too runs in this memory, on a stack of
-// its own, for the whole run; both are built without sanitizers, which know
-// nothing of their stacks.
-struct Child {
-  const char* dir;
-  int fd[3];  // standard input, output and error
-  char* const* argv;
-  char* const* env;
-  rlim_t output, stack, cpu, processes;
-  uid_t uid;      // as root: the uid it runs under; else 0
-  int exec_pipe;  // the write end of a pipe that tells the run why exec failed
-};
-
-// What the init tells the run: how the program ended, and in a box the
-// resources of every process of the run, all ended and reaped.
-struct Report {
-  int clone_error;
-  int status;
-  struct rusage ru;
-};
-
-struct Init {
-  Child child;
-  bool own_peak, subreaper;
-  int go;      // read end of a pipe the init waits on before it starts the program, or -1
-  int report;  // write end of a pipe for the Report
-  const int* groups;  // cgroup.procs of each group the run joins, -1 for none
-  char* stack;
-  size_t stack_size;
-  // In a box: the box, the mounts of the run's own (none: the box's), and
-  // what the starter found.
-  const Box* box;
-  const MountPlan* plan;
-  int* kept;
-  pid_t between;    // the process that started the init
-  int init;         // a pidfd of the init: its pid there is one of the box's
-  int start_error;  // why the starter could not start it
-};
-
-#if defined(__clang__) || defined(__GNUC__)
-#define KIT_UNSANITIZED __attribute__((no_sanitize("address", "undefined")))
-#else
-#define KIT_UNSANITIZED
-#endif
-
-// No way back to any right: as root the box's own uid and no groups, raw
-// system calls, as the C library would stop every thread of this process
-// for a uid change; in a user namespace every capability dropped.
-KIT_UNSANITIZED inline int lower(uid_t uid) {
-  if (uid != 0) {
-    if (syscall(SYS_setgroups, 0, nullptr) != 0 || syscall(SYS_setresgid, uid, uid, uid) != 0 ||
-        syscall(SYS_setresuid, uid, uid, uid) != 0)
-      return errno;
-  }
-  struct {
-    unsigned version;
-    int pid;
-  } head = {0x20080522 /* _LINUX_CAPABILITY_VERSION_3 */, 0};
-  unsigned none[6] = {0, 0, 0, 0, 0, 0};
-  if (syscall(SYS_capset, &head, none) != 0) return errno;
-  return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 ? 0 : errno;
-}
-
-KIT_UNSANITIZED inline int program(void* arg) {
-  Child& c = *(Child*)arg;
-  setpgid(0, 0);
-  struct sigaction dfl;
-  std::memset(&dfl, 0, sizeof dfl);
-  dfl.sa_handler = SIG_DFL;
-  for (int s = 1; s < NSIG; s++) sigaction(s, &dfl, nullptr);  // the program starts as from a shell
-  // Soft limits equal to hard ones, so that the program cannot raise them back.
-  const struct rlimit core = {0, 0}, fsize = {c.output, c.output}, stack = {c.stack, c.stack}, cpu = {c.cpu, c.cpu},
-                      nproc = {c.processes, c.processes};
-  setrlimit(RLIMIT_CORE, &core);
-  setrlimit(RLIMIT_FSIZE, &fsize);
-  setrlimit(RLIMIT_STACK, &stack);
-  setrlimit(RLIMIT_CPU, &cpu);
-  int e = 0;
-  if (chdir(c.dir) != 0) e = errno;
-  int high[3];  // out of the way of 0, 1 and 2 before they are set
-  for (int i = 0; i < 3 && !e; i++)
-    if ((high[i] = fcntl(c.fd[i], F_DUPFD_CLOEXEC, 10)) < 0) e = errno;
-  for (int i = 0; i < 3 && !e; i++)
-    if (dup2(high[i], i) < 0) e = errno;
-  // A uid of its own counts its processes alone; in a user namespace only its own.
-  if (!e) e = lower(c.uid);
-  if (!e) setrlimit(RLIMIT_NPROC, &nproc);
-  // Whatever this process was given goes at exec; the pipe for its failure stays till then.
-  if (!e && syscall(SYS_close_range, 3, ~0U, 4 /* CLOSE_RANGE_CLOEXEC */) != 0) e = errno;
-  sigset_t none;
-  sigemptyset(&none);
-  sigprocmask(SIG_SETMASK, &none, nullptr);
-  if (!e) execve(c.argv[0], c.argv, c.env), e = errno;
-  while (write(c.exec_pipe, &e, sizeof e) < 0 && errno == EINTR) {}
-  _exit(127);
-}
-
-// The run's first process: starts the program, reaps every process that ends
-// under it at once, and reports how the program ended. In a box it then ends
-// every other process of its PID namespace and reaps them, so that the CPU
-// time of all of them is its children's; as a subreaper it reaps on until the
-// run has killed all that is left.
-KIT_UNSANITIZED inline int init(void* arg) {
-  Init& in = *(Init*)arg;
-  sigset_t all;
-  sigfillset(&all);
-  sigprocmask(SIG_SETMASK, &all, nullptr);
-  prctl(PR_SET_PDEATHSIG, SIGKILL);  // stress killed: the run goes with it
-  if (in.subreaper) prctl(PR_SET_CHILD_SUBREAPER, 1);
-  if (in.go >= 0) {
-    char x;
-    while (read(in.go, &x, 1) < 0 && errno == EINTR) {}
-  }
-  Report rep;
-  std::memset(&rep, 0, sizeof rep);
-  if (in.plan && mount("proc", "/proc", "proc", MS_NOSUID | MS_NODEV | MS_NOEXEC, nullptr) != 0) rep.clone_error = errno;
-  for (int i = 0; i < 3 && !rep.clone_error; i++)
-    if (in.groups[i] >= 0 && write(in.groups[i], "0", 1) != 1) rep.clone_error = errno;
-  // With CLONE_VFORK this waits until the program has called exec or failed to.
-  const pid_t pid = rep.clone_error ? -1
-                                    : clone(program, in.stack + in.stack_size, (in.own_peak ? 0 : CLONE_VM | CLONE_VFORK) | SIGCHLD,
-                                            &in.child);
-  if (pid < 0 && !rep.clone_error) rep.clone_error = errno;
-  for (bool reported = false; pid > 0;) {
-    int ws;
-    struct rusage ru;
-    const pid_t w = wait4(-1, &ws, __WALL, &ru);
-    if (w < 0 && errno == EINTR) continue;
-    if (w < 0) break;
-    if (w == pid && !reported) {
-      rep.status = ws, rep.ru = ru, reported = true;
-      if (!in.subreaper) {
-        kill(-1, SIGKILL);
-        while (wait4(-1, nullptr, __WALL, nullptr) > 0 || errno == EINTR) {}
-        getrusage(RUSAGE_CHILDREN, &rep.ru);
-      }
-      while (write(in.report, &rep, sizeof rep) < 0 && errno == EINTR) {}
-      if (!in.subreaper) _exit(0);
-    }
-  }
-  if (pid < 0) while (write(in.report, &rep, sizeof rep) < 0 && errno == EINTR) {}
-  _exit(0);
-}
-
-// In the box: makes the run's PID namespace and starts the init, its first
-// process, as a child of the run's caller.
-KIT_UNSANITIZED inline int between(void* arg) {
-  Init& in = *(Init*)arg;
-  if (unshare(CLONE_NEWPID) != 0) in.start_error = errno;
-  else if (clone(init, in.stack + 2 * in.stack_size, CLONE_VM | CLONE_PARENT | CLONE_PIDFD | SIGCHLD, &in, &in.init) < 0)
-    in.start_error = errno;
-  _exit(0);
-}
-
-// Enters the box; a new PID namespace can only be made by a child of the
-// process that entered it.
-KIT_UNSANITIZED inline int starter(void* arg) {
-  Init& in = *(Init*)arg;
-  in.init = in.between = -1;
-  in.start_error = enter(*in.box, in.plan, in.kept);
-  if (!in.start_error &&
-      (in.between = clone(between, in.stack + 3 * in.stack_size, CLONE_VM | CLONE_FILES | CLONE_VFORK | CLONE_PARENT | SIGCHLD,
-                          &in)) < 0)
-    in.start_error = errno;
-  _exit(0);
-}
 // A file for a stream, with no name: nothing the program does to the folders
 // can put anything else in its place.
 inline int unnamed_file(const std::string& beside) {
@@ -555,25 +216,6 @@ inline bool copy_into(const std::string& path, int fd) {
   }
   close(from);
   return ok;
-}
-
-// The CPU time, in seconds, of every process under INIT, live or ended:
-// each one's own and its reaped children's, and those INIT reaped.
-inline double tree_cpu(pid_t init) {
-  auto times = [](pid_t pid, bool own) {
-    char path[64], text[1024];
-    std::snprintf(path, sizeof path, "/proc/%d/stat", (int)pid);
-    if (proc_read(path, text, sizeof text) <= 0) return 0.0;
-    const char* at = std::strrchr(text, ')');
-    unsigned long long f[4] = {0, 0, 0, 0};  // utime, stime, cutime, cstime: fields 14-17
-    if (!at || std::sscanf(at + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %llu %llu %llu %llu", &f[0], &f[1], &f[2],
-                           &f[3]) != 4)
-      return 0.0;
-    return (double)((own ? f[0] + f[1] : 0) + f[2] + f[3]) / (double)sysconf(_SC_CLK_TCK);
-  };
-  double sum = times(init, false);
-  for (pid_t k : descendants(init)) sum += times(k, true);
-  return sum;
 }
 
 inline long long fd_bytes(int fd) {
@@ -718,107 +360,6 @@ inline std::string program_path(const std::string& name) {
   }
   return name;  // not found: starting it says so
 }
-
-// The containment of the latest run, -1 before the first.
-inline std::atomic<int>& containment_used() {
-  static std::atomic<int> level{-1};
-  return level;
-}
-
-namespace detail {
-
-// The holder of a box, for its life: starts each run's program on the
-// order of the box's owner, reaps everything under it, ends every other
-// process of the box once the program ended, and reports. It is the first
-// process of the box's PID namespace, which no process in it may signal.
-KIT_UNSANITIZED inline int serve(void* arg) {
-  Box& box = *(Box*)arg;
-  bool joined = false;
-  for (;;) {
-    char c;
-    const ssize_t n = read(box.order[0], &c, 1);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return 0;
-    Init& in = *(Init*)box.next;
-    Report rep;
-    std::memset(&rep, 0, sizeof rep);
-    for (int i = 0; i < 3 && !joined; i++)
-      if (in.groups[i] >= 0 && write(in.groups[i], "0", 1) != 1) rep.clone_error = errno;
-    joined = in.groups[0] >= 0 && !rep.clone_error;
-    struct rusage before, after;
-    getrusage(RUSAGE_CHILDREN, &before);
-    const pid_t pid = rep.clone_error ? -1
-                                      : clone(program, in.stack + in.stack_size,
-                                              (in.own_peak ? 0 : CLONE_VM | CLONE_VFORK) | SIGCHLD, &in.child);
-    if (pid < 0 && !rep.clone_error) rep.clone_error = errno;
-    for (int ws; pid > 0;) {
-      struct rusage ru;
-      const pid_t w = wait4(-1, &ws, __WALL, &ru);
-      if (w < 0 && errno == EINTR) continue;
-      if (w < 0) break;
-      if (w == pid) {
-        rep.status = ws, rep.ru = ru;
-        break;
-      }
-    }
-    kill(-1, SIGKILL);
-    while (wait4(-1, nullptr, __WALL, nullptr) > 0 || errno == EINTR) {}
-    getrusage(RUSAGE_CHILDREN, &after);
-    // The CPU time of every process of this run, reaped here or by one reaped here.
-    auto usec = [](const timeval& t) { return (long long)t.tv_sec * 1000000 + t.tv_usec; };
-    const long long u = usec(after.ru_utime) - usec(before.ru_utime), sy = usec(after.ru_stime) - usec(before.ru_stime);
-    rep.ru.ru_utime = {(time_t)(u / 1000000), (suseconds_t)(u % 1000000)};
-    rep.ru.ru_stime = {(time_t)(sy / 1000000), (suseconds_t)(sy % 1000000)};
-    while (write(in.report, &rep, sizeof rep) < 0 && errno == EINTR) {}
-  }
-}
-
-// The pid, as this process sees it, of the process of PIDFD.
-inline pid_t pidfd_pid(int pidfd) {
-  char path[64], text[1024];
-  std::snprintf(path, sizeof path, "/proc/self/fdinfo/%d", pidfd);
-  if (proc_read(path, text, sizeof text) <= 0) return -1;
-  const char* at = std::strstr(text, "\nPid:");
-  return at ? (pid_t)std::atoi(at + 5) : -1;
-}
-
-// Starts the init in the box of this thread, or as the subreaper of the run
-// where no box can be made; its pid, or -1.
-inline pid_t start_init(Init& in, Containment& how) {
-  Box* box = containment_level() == 0 ? &my_box() : nullptr;
-  if (box && !box->usable()) {
-    int expected = 0;  // refused here: every later run takes the fallback
-    containment_level().compare_exchange_strong(expected, 1);
-    box = nullptr;
-  }
-  how = box ? Containment::BOX : Containment::GROUP;
-  containment_used() = (int)how;
-  in.box = box, in.subreaper = !box, in.go = -1;
-  sigset_t all, old;
-  sigfillset(&all);
-  pthread_sigmask(SIG_SETMASK, &all, &old);  // no handler of ours may run in the init
-  pid_t pid;
-  int e = 0;
-  if (box) {
-    // The starter ends before this returns: the init is then this thread's child.
-    // Both share this descriptor table, so that the init's pidfd is ours.
-    const pid_t s = clone(starter, in.stack + 4 * in.stack_size, CLONE_VM | CLONE_FILES | CLONE_VFORK | SIGCHLD, &in);
-    e = s < 0 ? errno : in.start_error;
-    pid = s < 0 || e ? -1 : pidfd_pid(in.init);
-    if (in.init >= 0) close(in.init);
-    for (pid_t p : {s, in.between})
-      if (p > 0) while (waitpid(p, nullptr, __WALL) < 0 && errno == EINTR) {}
-    if (s > 0 && !e && pid < 0) e = ESRCH;
-  } else {
-    pid = clone(init, in.stack + 2 * in.stack_size, CLONE_VM | SIGCHLD, &in);
-    e = errno;
-  }
-  pthread_sigmask(SIG_SETMASK, &old, nullptr);
-  errno = e;
-  return pid;
-}
-
-}  // namespace detail
 
 
 // Runs ARGV (ARGV[0] a path to an executable) on INPUT for TASK, the way WAY says.
