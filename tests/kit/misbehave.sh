@@ -27,10 +27,14 @@ chmod 755 "$root"  # as root, a run has a uid of its own, which must reach the p
 mkdir "$root/scratch" "$root/victim"
 : >"$root/fd9"
 export MISBEHAVE_SECRET=1  # which no run may read, in its own environment or in another's
-# What the attacks could leave outside: files by their mark, mounts.
+# What the attacks could leave outside: files by their mark, mounts in the
+# test's folder or on the system's own folders.
+system_mounts() { awk '$5 == "/proc" || $5 == "/tmp" || $5 == "/var/tmp" || $5 == "/dev/shm"' /proc/self/mountinfo; }
+system_mounts_before=$(system_mounts)
 outside() {
   ls -d /tmp/"$mark" /var/tmp/"$mark" /dev/shm/"$mark" "$root/$mark" "$root/scratch/$mark" "$root/victim/$mark" 2>/dev/null
   grep -F -- "$root" /proc/self/mountinfo
+  [ "$(system_mounts)" = "$system_mounts_before" ] || echo "mounts on /proc, /tmp, /var/tmp or /dev/shm"
   [ -s "$root/fd9" ] && echo "fd 9 written through"
 }
 # Which limits hold here, as stress says; the fallback holds no file, network or signal apart.
