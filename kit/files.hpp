@@ -125,20 +125,34 @@ inline std::string argument_path(const std::string& a) {
   return !a.empty() && a[0] != '/' && a[0] != '-' && lstat(a.c_str(), &st) == 0 ? absolute(a) : a;
 }
 
+// Whether any user may start the program at P: every folder on its way open
+// to others, and the file executable by them.
+inline bool others_may_run(const std::string& p) {
+  struct stat st;
+  for (size_t at = p.find('/', 1); at != std::string::npos; at = p.find('/', at + 1))
+    if (stat(p.substr(0, at).c_str(), &st) != 0 || !(st.st_mode & S_IXOTH)) return false;
+  return stat(p.c_str(), &st) == 0 && (st.st_mode & S_IXOTH);
+}
+
 // A program named on the command line, as an absolute path, found on PATH
-// when its name has no slash, as a shell finds it.
+// when its name has no slash, as a shell finds it. As root, where every run is
+// a user of its own, one that others cannot start is passed over (a pyenv
+// shim under /root, say) for the next on PATH.
 inline std::string program_path(const std::string& name) {
   if (name.find('/') != std::string::npos) return absolute(name);
   const char* path = std::getenv("PATH");
   std::string dirs = path ? path : "/usr/bin:/bin";
+  std::string first;
   for (size_t at = 0; at <= dirs.size();) {
     size_t end = dirs.find(':', at);
     if (end == std::string::npos) end = dirs.size();
-    const std::string d = dirs.substr(at, end - at), p = (d.empty() ? "." : d) + "/" + name;
-    if (access(p.c_str(), X_OK) == 0) return absolute(p);
+    const std::string d = dirs.substr(at, end - at), p = absolute((d.empty() ? "." : d) + "/" + name);
     at = end + 1;
+    if (access(p.c_str(), X_OK) != 0) continue;
+    if (geteuid() != 0 || others_may_run(p)) return p;
+    if (first.empty()) first = p;
   }
-  return name;  // not found: starting it says so
+  return first.empty() ? name : first;  // none found, or none that others may start: starting it says so
 }
 
 // Our build of NAME, beside the running tool.

@@ -85,6 +85,7 @@ inline Built build_all(const std::string& dir, const std::string& name, bool leg
     lim.seconds = 600;
     Way w;
     w.how = Way::STDIO;
+    w.writable = {bin};  // the folder of built programs, the compiler's only place to write
     const Run r = run({gxx, "-x", "c++", "-std=gnu++17", "-O2", "-static", "-o", b.argv[s][0], absolute(dir + "/" + s)}, name, "", w, lim);
     if (!r.started || r.status != 0 || r.signal || r.timed_out)
       errors[i] = s + ": does not build: " + (r.started ? ending(r) : r.error) + " " + escaped(r.err, 300);
@@ -115,7 +116,9 @@ inline int checked(const Built& b, const std::string& dir, const std::string& na
   const std::string feedback = Scratch::get().folder();
   std::vector<std::string> argv = b.argv.at(b.checkers[0]);
   for (const std::string& a : {absolute(dir + "/" + c + ".in"), absolute(dir + "/" + c + ".ans"), feedback + "/"}) argv.push_back(a);
-  const Run r = run(argv, name, output, stdio_way(), quick_limits());
+  Way w = stdio_way();
+  w.writable = {feedback};  // the checker's only place to write
+  const Run r = run(argv, name, output, w, quick_limits());
   message = trimmed(split(slurp_capped(feedback + "/judgemessage.txt", nullptr, 4096), '\n')[0]);
   remove_tree(feedback);
   return r.started && !r.signal && !r.timed_out && (r.status == 42 || r.status == 43) ? r.status : -1;
@@ -193,7 +196,9 @@ inline void identical_inputs(const std::string& dir, const std::vector<std::stri
 // run's own copy.
 inline Cell judged(const Built& b, const std::string& dir, const std::string& name, const std::string& sub, const std::string& c,
                    const Limits& lim, double limit) {
-  const Run r = run(b.argv.at(sub), name, read_or_throw(dir + "/" + c + ".in"), stdio_way(), lim);
+  Way w = stdio_way();
+  w.hide = {absolute(dir + "/data")};  // no submission reads or changes an answer
+  const Run r = run(b.argv.at(sub), name, read_or_throw(dir + "/" + c + ".in"), w, lim);
   const char wrong = info(Kind::WRONG_ANSWER).letter, slow = info(Kind::TIME_OUT).letter, crash = info(Kind::CRASH).letter;
   Cell cell;
   cell.cpu = r.cpu;

@@ -280,11 +280,12 @@ inline std::string statement_pdf(const Task& t, const Manifest& m, const Options
                         : access(tex.c_str(), R_OK) != 0    ? "no statement"
                                                             : nullptr;
   if (missing) return std::fprintf(stderr, "package %s: no PDF: %s\n", t.name.c_str(), missing), "";
-  const std::string pdf = Scratch::get().folder() + "/problem.pdf";
+  const std::string made = Scratch::get().folder(), pdf = made + "/problem.pdf";
   Limits lim;
   lim.seconds = 300;
   Way w;
   w.how = Way::STDIO;
+  w.writable = {made};
   const Run r = run({script, "--time-limit", number_text(m.time_limit), "--memory", std::to_string(m.memory_mib), "--samples",
                      absolute(samples), absolute(tex), pdf},
                     t.name, "", w, lim);

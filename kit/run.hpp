@@ -1,19 +1,25 @@
 // Running a program as a judge does: a fresh scratch folder holding the input
 // (as TASK.in, or fed to standard input), the program started there with its
-// own arguments and never through a shell, limited in wall time, stack,
-// memory and output; every process it starts is found, counted and ended with
-// it, and the folder is removed once none is left. Linux (clone, pidfd, /proc).
+// own arguments and never through a shell, limited in CPU time (wall time a
+// backstop), stack, memory, processes and output; every process it starts is
+// found, counted and ended with it, and the folder is removed once none is
+// left. Linux (clone, setns, pidfd, /proc).
 //
-// Containment: each run's first process is a small init of ours, the parent
-// of the program. As root the init is the first process of a new PID
-// namespace, elsewhere of a new user and PID namespace where the kernel allows
-// one: when it ends, the kernel ends every process of the run, whatever
-// sessions and groups they made. Where no namespace can be made, the init is
-// a subreaper instead, so that whatever the program leaves running becomes its
-// child, and every process under it is killed until none is left.
+// Containment: each run is made in the box of its job (box.hpp). There the
+// box's first process, which no program may signal, starts the program and
+// reaps all it leaves, and ends every other process of the box when it ends,
+// whatever sessions and groups they made. A run that needs mounts of its own
+// gets a small init of ours instead, the first of a new PID namespace: when
+// it ends, the kernel ends every process of the run. The program runs never
+// as root and never with rights of the caller's. Where no box can be made,
+// the init is a subreaper, so that whatever the program leaves running
+// becomes its child, and every process under it is killed until none is left.
 #pragma once
 
 #include <dirent.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/mount.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <sched.h>
@@ -28,6 +34,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -38,15 +46,21 @@
 #include <thread>
 #include <vector>
 
+#include "box.hpp"
 #include "errors.hpp"
 #include "files.hpp"
 #include "text.hpp"
+#include "procs.hpp"
+#include "start.hpp"
+#include "tree.hpp"
 
 namespace kit {
 
 struct Limits {
-  double seconds = 5;                    // wall time of the whole run
-  long long memory = 2048LL << 20;       // resident bytes, summed over all its processes
+  double seconds = 5;                    // CPU time of the whole run: all its processes and threads
+  double wall = 0;                       // a backstop for a run blocked without using CPU; 0: 2 × seconds + 1
+  long long memory = 2048LL << 20;       // the run's memory: its group's charge, else resident bytes summed
+  int processes = 64;                    // processes and threads at once
   long long output = 64LL << 20;         // bytes of all its files and streams together
   long long stack = 64LL << 20;          // a judge's stack, as our programs are linked with
   // Start the program with a copy of this process's memory rather than in it:
@@ -60,6 +74,7 @@ struct Run {
   int status = 0;        // exit status, when it exited
   int signal = 0;        // the signal that ended it, else 0
   bool timed_out = false, over_memory = false, over_output = false;
+  bool wall_timed_out = false;  // of a time-out: the wall backstop ended it, not its CPU time
   bool has_out = false;  // TASK.out (or standard output, for --stdio) was there
   std::string out_fault;  // why TASK.out was there but could not be read as an answer
   bool task_file = false;  // for --stdio: it wrote TASK.out all the same
@@ -81,6 +96,9 @@ struct Way {
   // bytes given: a large input need not be held in memory, where a child
   // started by fork would count it in its own peak.
   std::string link;
+  // Folders the run may also write, at their own paths (as root, open to
+  // every uid); folders hidden from it, each an empty folder in its view.
+  std::vector<std::string> writable, hide;
 };
 
 // Set by a signal that asks the whole run to stop; every wait checks it.
@@ -89,108 +107,33 @@ inline std::atomic<bool>& interrupted() {
   return flag;
 }
 
-enum class Containment { PID_NAMESPACE, USER_NAMESPACE, GROUP };
-
 // What --help says of the containment, in the README's words too.
 inline const char* containment_text() {
-  return "Every run is contained: as root, its first process is the first of a new PID namespace;\n"
-         "otherwise of a new user and PID namespace, where the kernel allows one; when it ends, the kernel\n"
-         "ends every process of the run. Where no namespace can be made, the fallback is a process of ours\n"
-         "that is the subreaper of the run, so that all the program leaves running becomes its child, and\n"
-         "every process under it is killed until none is left. The time limit holds for the whole run,\n"
-         "memory is summed over all its processes, and output over all its files and streams\n"
-         "(KIT_CONTAINMENT=group in the environment chooses the fallback).";
-}
-
-// The containment tried first: KIT_CONTAINMENT=pid, user or group chooses one
-// (group: to try the fallback where a namespace could be made).
-inline std::atomic<int>& containment_level() {
-  static std::atomic<int> level{[] {
-    const char* e = std::getenv("KIT_CONTAINMENT");
-    const std::string w = e ? e : "";
-    return w == "group" ? 2 : w == "user" ? 1 : w == "pid" || geteuid() == 0 ? 0 : 1;
-  }()};
-  return level;
+  return "Every run is contained in a box made once for each job: mount, network and IPC namespaces, in\n"
+         "which the system is read-only, /tmp, /var/tmp and /dev/shm are fresh and the run's own folder is\n"
+         "the only place it may write, with no network but a loopback of its own and a /proc of the box's\n"
+         "PID namespace, whose first process starts the program and ends every process of the run when it\n"
+         "ends. As root a run has a uid of its own, one a box, no capabilities and no way back; otherwise\n"
+         "it runs in a user namespace that holds nothing outside. It gets no descriptor but 0-2, only PATH,\n"
+         "HOME, TMPDIR and LANG=C, and its input as a copy of its own; what it names under /tmp is bound\n"
+         "read-only. The time limit is the CPU time of all its processes and threads, with a wall time of\n"
+         "twice that and a second as a backstop; with control groups (as\n"
+         "root) memory is the group's charge (page cache and shared memory too) and processes are capped\n"
+         "by the kernel; without them memory is resident pages summed over its processes (shared memory no\n"
+         "process maps is not seen) and processes are capped per user. Stack, file size and CPU rlimits have\n"
+         "soft = hard. Output is summed over its files and streams.\n"
+         "Where no box can be made, or with KIT_CONTAINMENT=group in the environment, the fallback is a\n"
+         "process of ours that is the subreaper of the run: nothing then keeps the program from the files\n"
+         "its user may write, from the network, or, for a user without rights, from signalling the tool.";
 }
 
 inline const char* containment_name(Containment c) {
-  return c == Containment::PID_NAMESPACE    ? "a PID namespace"
-         : c == Containment::USER_NAMESPACE ? "a user and PID namespace"
-                                            : "a subreaper (no namespace could be made)";
-}
-
-// Walks the tree under the open folder DIR without following a link, calling
-// FILE(parent, name, stat) on every entry that is not a folder, and AFTER(parent,
-// name) on every folder once all it holds was walked. Folders are opened one
-// at a time from the one above, so that no depth is too deep; rights a program
-// took from its own folders are given back first. Only for trees that no
-// process changes any more while they are walked, but for the sizes read while
-// a run goes on, which may then be a little off.
-template <class File, class After>
-void walk_tree(int dir, File file, After after) {
-  struct Level {
-    int fd;
-    DIR* d;
-    std::string name;  // its name in the level above
-  };
-  std::vector<Level> stack;
-  const int first = fcntl(dir, F_DUPFD_CLOEXEC, 0);
-  if (first < 0) return;
-  DIR* d0 = fdopendir(first);
-  if (!d0) return (void)close(first);
-  rewinddir(d0);  // the copy shares its position with DIR, which an earlier walk left at the end
-  stack.push_back({first, d0, ""});
-  while (!stack.empty()) {
-    Level& top = stack.back();
-    const dirent* e = readdir(top.d);
-    if (!e) {
-      const std::string name = top.name;
-      closedir(top.d);
-      stack.pop_back();
-      if (!stack.empty()) after(stack.back().fd, name);
-      continue;
-    }
-    if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
-    struct stat st;
-    if (fstatat(top.fd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
-    if (!S_ISDIR(st.st_mode)) {
-      file(top.fd, e->d_name, st);
-      continue;
-    }
-    if ((st.st_mode & 0700) != 0700) fchmodat(top.fd, e->d_name, 0700, 0);  // a folder: no link is followed
-    const int fd = openat(top.fd, e->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    DIR* d = fd < 0 ? nullptr : fdopendir(fd);
-    if (!d) {
-      if (fd >= 0) close(fd);
-      after(top.fd, e->d_name);
-      continue;
-    }
-    stack.push_back({fd, d, e->d_name});
-  }
-}
-
-// Removes PATH and, if it is a folder, all it holds, relative to open folders:
-// links are removed, never followed.
-inline void remove_tree(const std::string& path) {
-  const int fd = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0) {
-    unlink(path.c_str());
-    return;
-  }
-  walk_tree(
-      fd, [](int parent, const char* name, const struct stat&) { unlinkat(parent, name, 0); },
-      [](int parent, const std::string& name) { unlinkat(parent, name.c_str(), AT_REMOVEDIR); });
-  close(fd);
-  rmdir(path.c_str());
-}
-
-// The bytes of the regular files under the open folder DIR.
-inline long long tree_bytes(int dir) {
-  long long sum = 0;
-  walk_tree(
-      dir, [&](int, const char*, const struct stat& st) { sum += S_ISREG(st.st_mode) ? (long long)st.st_size : 0; },
-      [](int, const std::string&) {});
-  return sum;
+  const bool root = geteuid() == 0, groups = root && Groups("kit-probe-" + std::to_string(getpid())).made;
+  if (c == Containment::BOX)
+    return !root ? "a box in a user namespace; memory as resident pages, processes capped per user"
+           : groups ? "a box with a uid of its own and control groups (memory, pids, cpuacct)"
+                    : "a box with a uid of its own; no control groups: memory as resident pages";
+  return root ? "a subreaper with a uid of its own (no box could be made)" : "a subreaper (no box could be made)";
 }
 
 // The one scratch root of this process, under TMPDIR, made at first use and
@@ -198,201 +141,38 @@ inline long long tree_bytes(int dir) {
 class Scratch {
   std::string root;
   std::mutex lock;
-  unsigned long long serial = 0;
 
  public:
   static Scratch& get() {
     static Scratch s;
     return s;
   }
-  // A new empty folder for one run.
-  std::string folder() {
+  // A new empty folder for one run, in IN if given.
+  std::string folder(const std::string& in = "") {
     std::lock_guard<std::mutex> g(lock);
     if (root.empty()) {
       const char* tmp = std::getenv("TMPDIR");
-      std::string t = std::string(tmp && *tmp ? tmp : "/tmp") + "/kit.XXXXXX";
+      char real[PATH_MAX];
+      const std::string where = tmp && *tmp ? tmp : "/tmp";
+      std::string t = std::string(realpath(where.c_str(), real) ? real : where.c_str()) + "/kit.XXXXXX";
       if (!mkdtemp(&t[0])) throw Usage("cannot make a scratch folder in " + t + ": " + std::strerror(errno));
+      // Entered, never listed: a run finds no other run's folder, and its
+      // own box keeps it from changing the rights back.
+      chmod(t.c_str(), 0311);
       root = t;
     }
-    const std::string dir = root + "/" + std::to_string(serial++);
+    const std::string dir = (in.empty() ? root : in) + "/" + unguessable();
     if (mkdir(dir.c_str(), 0700) != 0) throw Usage("cannot make " + dir + ": " + std::strerror(errno));
     return dir;
   }
   void remove() {
     std::lock_guard<std::mutex> g(lock);
-    if (!root.empty()) remove_tree(root);
+    if (!root.empty()) chmod(root.c_str(), 0700), remove_tree(root);
     root.clear();
   }
 };
 
-
-// The whole of a small file of /proc into BUF; its length, or -1.
-inline ssize_t proc_read(const char* path, char* buf, size_t size) {
-  const int fd = open(path, O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return -1;
-  size_t got = 0;
-  for (ssize_t n; got + 1 < size && (n = read(fd, buf + got, size - 1 - got)) != 0;) {
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      break;
-    }
-    got += (size_t)n;
-  }
-  close(fd);
-  buf[got] = 0;
-  return (ssize_t)got;
-}
-
-// The resident memory of PID, in bytes; 0 when it cannot be read.
-inline long long resident(pid_t pid) {
-  char path[64], text[128];
-  std::snprintf(path, sizeof path, "/proc/%d/statm", (int)pid);
-  if (proc_read(path, text, sizeof text) <= 0) return 0;
-  long long size = 0, pages = 0;
-  if (std::sscanf(text, "%lld %lld", &size, &pages) != 2) return 0;
-  return pages * sysconf(_SC_PAGESIZE);
-}
-
-// Every process under PID (its children, theirs, and so on, of every thread).
-inline std::vector<pid_t> descendants(pid_t pid) {
-  std::vector<pid_t> all, todo = {pid};
-  std::vector<char> text(1 << 16);
-  while (!todo.empty()) {
-    const pid_t p = todo.back();
-    todo.pop_back();
-    char path[64];
-    std::snprintf(path, sizeof path, "/proc/%d/task", (int)p);
-    DIR* d = opendir(path);
-    if (!d) continue;
-    while (const dirent* e = readdir(d)) {
-      if (e->d_name[0] == '.') continue;
-      char children[96];
-      std::snprintf(children, sizeof children, "/proc/%d/task/%.16s/children", (int)p, e->d_name);
-      if (proc_read(children, text.data(), text.size()) <= 0) continue;
-      for (char* at = text.data(); *at;) {
-        char* end;
-        const long k = std::strtol(at, &end, 10);
-        if (end == at) break;
-        all.push_back((pid_t)k), todo.push_back((pid_t)k);
-        at = end;
-      }
-    }
-    closedir(d);
-  }
-  return all;
-}
-
 namespace detail {
-
-// Everything the program's process needs, made before it starts: it shares
-// the memory of this process until it calls exec, so it may only make system
-// calls on memory made for it. The init too runs in this memory, on a stack of
-// its own, for the whole run; both are built without sanitizers, which know
-// nothing of their stacks.
-struct Child {
-  const char* dir;
-  int fd[3];  // standard input, output and error
-  char* const* argv;
-  rlim_t output, stack;
-  int exec_pipe;  // the write end of a pipe that tells the run why exec failed
-};
-
-// What the init tells the run: how the program ended.
-struct Report {
-  int clone_error;
-  int status;
-  struct rusage ru;
-};
-
-struct Init {
-  Child child;
-  bool own_peak, subreaper;
-  int go;      // read end of a pipe the init waits on before it starts the program, or -1
-  int report;  // write end of a pipe for the Report
-  char* stack;
-  size_t stack_size;
-};
-
-#if defined(__clang__) || defined(__GNUC__)
-#define KIT_UNSANITIZED __attribute__((no_sanitize("address", "undefined")))
-#else
-#define KIT_UNSANITIZED
-#endif
-
-KIT_UNSANITIZED inline int program(void* arg) {
-  Child& c = *(Child*)arg;
-  setpgid(0, 0);
-  struct sigaction dfl;
-  std::memset(&dfl, 0, sizeof dfl);
-  dfl.sa_handler = SIG_DFL;
-  for (int s = 1; s < NSIG; s++) sigaction(s, &dfl, nullptr);  // the program starts as from a shell
-  const struct rlimit core = {0, 0}, fsize = {c.output, c.output};
-  setrlimit(RLIMIT_CORE, &core);
-  setrlimit(RLIMIT_FSIZE, &fsize);
-  struct rlimit stack;
-  if (getrlimit(RLIMIT_STACK, &stack) == 0) {
-    stack.rlim_cur = stack.rlim_max == RLIM_INFINITY || stack.rlim_max >= c.stack ? c.stack : stack.rlim_max;
-    setrlimit(RLIMIT_STACK, &stack);
-  }
-  int e = 0;
-  if (chdir(c.dir) != 0) e = errno;
-  int high[3];  // out of the way of 0, 1 and 2 before they are set
-  for (int i = 0; i < 3 && !e; i++)
-    if ((high[i] = fcntl(c.fd[i], F_DUPFD_CLOEXEC, 10)) < 0) e = errno;
-  for (int i = 0; i < 3 && !e; i++)
-    if (dup2(high[i], i) < 0) e = errno;
-  sigset_t none;
-  sigemptyset(&none);
-  sigprocmask(SIG_SETMASK, &none, nullptr);
-  if (!e) execv(c.argv[0], c.argv), e = errno;
-  while (write(c.exec_pipe, &e, sizeof e) < 0 && errno == EINTR) {}
-  _exit(127);
-}
-
-// The run's first process: starts the program, reaps every process that ends
-// under it at once, and reports how the program ended. In a namespace it then
-// ends, and the kernel ends the rest with it; as a subreaper it reaps on until
-// the run has killed all that is left.
-KIT_UNSANITIZED inline int init(void* arg) {
-  Init& in = *(Init*)arg;
-  sigset_t all;
-  sigfillset(&all);
-  sigprocmask(SIG_SETMASK, &all, nullptr);
-  prctl(PR_SET_PDEATHSIG, SIGKILL);  // stress killed: the run goes with it
-  if (in.subreaper) prctl(PR_SET_CHILD_SUBREAPER, 1);
-  if (in.go >= 0) {
-    char x;
-    while (read(in.go, &x, 1) < 0 && errno == EINTR) {}
-  }
-  Report rep;
-  std::memset(&rep, 0, sizeof rep);
-  // With CLONE_VFORK this waits until the program has called exec or failed to.
-  const pid_t pid = clone(program, in.stack + in.stack_size, (in.own_peak ? 0 : CLONE_VM | CLONE_VFORK) | SIGCHLD,
-                          &in.child);
-  if (pid < 0) rep.clone_error = errno;
-  for (bool reported = false; pid > 0;) {
-    int ws;
-    struct rusage ru;
-    const pid_t w = wait4(-1, &ws, __WALL, &ru);
-    if (w < 0 && errno == EINTR) continue;
-    if (w < 0) break;
-    if (w == pid && !reported) {
-      rep.status = ws, rep.ru = ru, reported = true;
-      while (write(in.report, &rep, sizeof rep) < 0 && errno == EINTR) {}
-      if (!in.subreaper) _exit(0);
-    }
-  }
-  if (pid < 0) while (write(in.report, &rep, sizeof rep) < 0 && errno == EINTR) {}
-  _exit(0);
-}
-
-inline bool write_text(const char* path, const std::string& text) {
-  const int fd = open(path, O_WRONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  const bool ok = write(fd, text.data(), text.size()) == (ssize_t)text.size();
-  close(fd);
-  return ok;
-}
 
 // A file for a stream, with no name: nothing the program does to the folders
 // can put anything else in its place.
@@ -406,9 +186,21 @@ inline int unnamed_file(const std::string& beside) {
   return -1;
 }
 
+// The file at PATH copied into FD.
+inline bool copy_into(const std::string& path, int fd) {
+  const int from = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (from < 0) return false;
+  char buf[1 << 16];
+  bool ok = true;
+  for (ssize_t n; ok && (n = read(from, buf, sizeof buf)) != 0;) {
+    if (n < 0 && errno == EINTR) continue;
+    ok = n > 0 && write_all(fd, std::string(buf, (size_t)n));
+  }
+  close(from);
+  return ok;
+}
 
 }  // namespace detail
-
 
 // How a run ended, for a report.
 inline std::string ending(const Run& r) {
@@ -419,62 +211,14 @@ inline std::string ending(const Run& r) {
   return "exit status " + std::to_string(r.status);
 }
 
-
-// The containment of the latest run, -1 before the first.
-inline std::atomic<int>& containment_used() {
-  static std::atomic<int> level{-1};
-  return level;
-}
-
-namespace detail {
-
-// Starts the init as the containment allows, trying the next one when the
-// kernel refuses; its pid, or -1.
-inline pid_t start_init(Init& in, Containment& how) {
-  for (int level = containment_level();; level++) {
-    const int flags = level == 0 ? CLONE_NEWPID : level == 1 ? CLONE_NEWUSER | CLONE_NEWPID : 0;
-    in.subreaper = level == 2;
-    int go[2] = {-1, -1};
-    if (level == 1 && pipe2(go, O_CLOEXEC) != 0) return -1;
-    in.go = go[0];
-    sigset_t all, old;
-    sigfillset(&all);
-    pthread_sigmask(SIG_SETMASK, &all, &old);  // no handler of ours may run in the init
-    const pid_t pid = clone(init, in.stack + 2 * in.stack_size, CLONE_VM | flags | SIGCHLD, &in);
-    const int e = errno;
-    pthread_sigmask(SIG_SETMASK, &old, nullptr);
-    if (go[0] >= 0) close(go[0]);
-    if (pid > 0 && level == 1) {
-      // The program sees itself as the user it is; a kernel that refuses the map leaves it nobody.
-      char p[64];
-      std::snprintf(p, sizeof p, "/proc/%d/setgroups", (int)pid);
-      write_text(p, "deny");
-      std::snprintf(p, sizeof p, "/proc/%d/uid_map", (int)pid);
-      write_text(p, std::to_string(getuid()) + " " + std::to_string(getuid()) + " 1");
-      std::snprintf(p, sizeof p, "/proc/%d/gid_map", (int)pid);
-      write_text(p, std::to_string(getgid()) + " " + std::to_string(getgid()) + " 1");
-      while (write(go[1], "g", 1) < 0 && errno == EINTR) {}
-    }
-    if (go[1] >= 0) close(go[1]);
-    if (pid > 0 || level == 2 || (e != EPERM && e != EINVAL && e != ENOSPC && e != EUSERS)) {
-      how = (Containment)level;
-      containment_used() = level;
-      errno = e;
-      return pid;
-    }
-    int expected = level;  // refused here: every later run starts at the next level
-    containment_level().compare_exchange_strong(expected, level + 1);
-  }
-}
-
-}  // namespace detail
-
-
 // Runs ARGV (ARGV[0] a path to an executable) on INPUT for TASK, the way WAY says.
 inline Run run(const std::vector<std::string>& argv, const std::string& task, const std::string& input, const Way& way,
                const Limits& lim) {
   Run r;
-  const std::string dir = Scratch::get().folder();
+  Box* box = containment_level() == 0 ? &my_box() : nullptr;
+  if (box && !box->tried) box->make(my_index(), Scratch::get().folder(), lim.output + 1, detail::serve);
+  const bool boxed = box && box->usable();
+  const std::string dir = Scratch::get().folder(boxed ? box->folder : "");
   const std::string in_file = way.how == Way::TASK_FILES      ? task + ".in"
                               : way.how == Way::FILE_ARGUMENT ? way.file
                                                               : "";
@@ -489,16 +233,25 @@ inline Run run(const std::vector<std::string>& argv, const std::string& task, co
     remove_tree(dir);
     return r;
   };
+  const uid_t uid = boxed ? box->uid : geteuid() == 0 ? box_uid(my_index()) : 0;
+  // A folder that runs of several boxes may write at once is open to each
+  // uid; it lies in the scratch, which no one lists.
+  for (const std::string& d : way.writable)
+    if (uid != 0 && chmod(d.c_str(), 01777) != 0) return give_up("cannot open " + d + " to its run: " + std::strerror(errno));
+  if (uid != 0 && chown(dir.c_str(), uid, uid) != 0) return give_up("cannot give " + dir + " to its run: " + std::strerror(errno));
+  // The input is the run's own copy, never a file of the caller's that it could name or change.
   long long given = 0;  // bytes of the folder that are ours, not the program's
   if (way.how == Way::STDIO) {
-    if (!way.link.empty()) fds[0] = open(way.link.c_str(), O_RDONLY | O_CLOEXEC);
-    else if ((fds[0] = detail::unnamed_file(dir)) >= 0 && (!write_all(fds[0], input) || lseek(fds[0], 0, SEEK_SET) != 0))
+    if ((fds[0] = detail::unnamed_file(dir)) >= 0 &&
+        (!(way.link.empty() ? write_all(fds[0], input) : detail::copy_into(way.link, fds[0])) || lseek(fds[0], 0, SEEK_SET) != 0))
       close(fds[0]), fds[0] = -1;
   } else {
     const std::string in = dir + "/" + in_file;
-    if (way.link.empty() ? !spit(in, input) : symlink(way.link.c_str(), in.c_str()) != 0)
-      return give_up("cannot write " + in + ": " + std::strerror(errno));
-    if (way.link.empty()) given = (long long)input.size();
+    const int fd = open(in.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    const bool ok = fd >= 0 && (way.link.empty() ? write_all(fd, input) : detail::copy_into(way.link, fd));
+    given = (long long)detail::fd_bytes(fd);
+    if (fd >= 0) close(fd);
+    if (!ok) return give_up("cannot write " + in + ": " + std::strerror(errno));
     fds[0] = open("/dev/null", O_RDONLY | O_CLOEXEC);
   }
   fds[1] = detail::unnamed_file(dir);
@@ -510,6 +263,16 @@ inline Run run(const std::vector<std::string>& argv, const std::string& task, co
   std::vector<char*> cargs;
   for (std::string& a : args) cargs.push_back(&a[0]);
   cargs.push_back(nullptr);
+  std::vector<std::string> env = {"PATH=/usr/local/bin:/usr/bin:/bin", "HOME=" + dir, "TMPDIR=/tmp", "LANG=C"};
+  std::vector<char*> cenv;
+  for (std::string& e : env) cenv.push_back(&e[0]);
+  cenv.push_back(nullptr);
+  // A run that needs mounts of its own gets a mount namespace of its own;
+  // the others run in the box's, which is made once.
+  MountPlan plan(way.writable, args, way.hide, lim.output + 1);
+  const bool own_mounts = boxed && (!plan.binds.empty() || !plan.hide.empty());
+  if (own_mounts) plan.add(dir, true);
+  std::vector<int> kept(plan.binds.size(), -1);
   // Other runs' inits, started meanwhile, hold copies of these pipes' write
   // ends: they are read without waiting for an end of file.
   int report[2], exec_pipe[2];
@@ -521,14 +284,14 @@ inline Run run(const std::vector<std::string>& argv, const std::string& task, co
     close(dir_fd), close(report[0]), close(report[1]);
     return give_up(std::string("cannot start a run: ") + std::strerror(errno));
   }
-  // The stacks of the init and of the program until its exec, one pair a
-  // thread for all its runs: unmapping memory costs every thread of this
-  // process a pause.
+  // The stacks of the program until its exec, of the init and of the two
+  // processes that start it, one set a thread for all its runs: unmapping memory costs every
+  // thread of this process a pause.
   const size_t stack_size = 64 << 10;
   struct Stacks {
-    void* at = mmap(nullptr, 2 * stack_size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_STACK, -1, 0);
+    void* at = mmap(nullptr, 4 * stack_size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_STACK, -1, 0);
     ~Stacks() {
-      if (at != MAP_FAILED) munmap(at, 2 * stack_size);
+      if (at != MAP_FAILED) munmap(at, 4 * stack_size);
     }
   };
   static thread_local Stacks own;
@@ -537,59 +300,108 @@ inline Run run(const std::vector<std::string>& argv, const std::string& task, co
     close(dir_fd), close(report[0]), close(report[1]), close(exec_pipe[0]), close(exec_pipe[1]);
     return give_up(std::string("cannot start a run: ") + std::strerror(errno));
   }
+  Groups& groups = my_groups();
+  const bool counted = groups.made && groups.prepare(lim.memory, lim.processes + 1);
+  static const int no_groups[3] = {-1, -1, -1};
+  const rlim_t cpu_cap = (rlim_t)std::ceil(lim.seconds) + 1;  // the kernel's own backstop, per process
   detail::Init in;
-  in.child = {dir.c_str(), {fds[0], fds[1], fds[2]}, cargs.data(), (rlim_t)lim.output + 1, (rlim_t)lim.stack, exec_pipe[1]};
-  in.own_peak = lim.own_peak, in.subreaper = false, in.go = -1, in.report = report[1];
+  in.child = {dir.c_str(),
+              {fds[0], fds[1], fds[2]},
+              cargs.data(),
+              cenv.data(),
+              (rlim_t)lim.output + 1,
+              (rlim_t)lim.stack,
+              cpu_cap,
+              (rlim_t)lim.processes + 1,
+              uid,
+              exec_pipe[1]};
+  in.own_peak = lim.own_peak, in.report = report[1], in.groups = counted ? groups.procs : no_groups;
   in.stack = (char*)stacks, in.stack_size = stack_size;
-  // The program's stack is the lower half, the init's the upper.
+  in.plan = own_mounts ? &plan : nullptr, in.kept = kept.data();
+  // A run in the box's own mounts is its holder's to start; any other gets
+  // an init of its own.
+  const bool held = boxed && !own_mounts;
+  const double base = held && !counted ? detail::tree_cpu(box->holder) : 0;  // what its earlier runs used
   const auto t0 = std::chrono::steady_clock::now();
-  Containment how;
-  // The init shares this thread's errno: nothing below reads errno until it is reaped.
-  const pid_t init = detail::start_init(in, how);
-  const int start_error = errno;
-  close(report[1]), close(exec_pipe[1]);
+  Containment how = Containment::BOX;
+  pid_t init;
+  int start_error = 0;
+  if (held) {
+    box->next = &in;
+    init = write(box->order[1], "r", 1) == 1 ? box->holder : -1;
+    start_error = errno;
+  } else {
+    // The init shares this thread's errno: nothing below reads errno until it is reaped.
+    init = detail::start_init(in, how);
+    start_error = errno;
+  }
+  // The holder shares these: its ends are closed once it reported.
+  if (!held) close(report[1]), close(exec_pipe[1]);
+  auto close_ours = [&] {
+    if (held) close(report[1]), close(exec_pipe[1]);
+  };
   if (init < 0) {
-    close(dir_fd), close(report[0]), close(exec_pipe[0]);
+    close(dir_fd), close(report[0]), close(exec_pipe[0]), close_ours();
     return give_up("cannot start " + args[0] + ": " + std::strerror(start_error));
   }
   const int pidfd = (int)syscall(SYS_pidfd_open, init, 0);
+  const double wall = lim.wall > 0 ? lim.wall : 2 * lim.seconds + 1;
   long long polled = 0;  // the most resident memory seen while it ran, in bytes
+  double cpu = 0;        // the CPU time of the whole run, as last looked at
+  auto cpu_now = [&] { return counted ? groups.cpu() : detail::tree_cpu(init) - base; };
   auto output_now = [&] {
     return detail::fd_bytes(fds[1]) + detail::fd_bytes(fds[2]) + std::max(0LL, tree_bytes(dir_fd) - given);
   };
-  // Waits until the program ends or a limit is passed; memory and output are
-  // looked at on every wake.
+  // Waits until the program ends or a limit is passed; time, memory and
+  // output are looked at on every wake.
   bool ended = false;
   for (int wake = 0;; wake++) {
     struct pollfd p[2] = {{report[0], POLLIN, 0}, {pidfd, POLLIN, 0}};
-    double used = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    const double used = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    const double left = std::min(wall - used, lim.seconds - cpu);
     // Most runs end within the first, short wait, with nothing looked at.
-    const int wait_ms = std::max(1, std::min(wake == 0 ? 2 : 20, (int)((lim.seconds - used) * 1000) + 1));
+    const int wait_ms = std::max(1, std::min(wake == 0 ? 2 : 20, (int)(left * 1000) + 1));
     if (poll(p, pidfd >= 0 ? 2 : 1, wait_ms) > 0) {
       ended = true;
       break;
     }
-    used = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    if (used >= lim.seconds) r.timed_out = true;
-    long long mem = 0;
-    for (pid_t k : descendants(init)) mem += resident(k);
-    polled = std::max(polled, mem);
-    if (polled > lim.memory) r.over_memory = true;
+    if (std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() >= wall)
+      r.timed_out = r.wall_timed_out = true;
+    cpu = std::max(cpu, cpu_now());
+    if (cpu > lim.seconds) r.timed_out = true;
+    if (counted) {
+      r.over_memory = groups.out_of_memory();
+    } else {
+      long long mem = 0;
+      for (pid_t k : descendants(init)) mem += resident(k);
+      polled = std::max(polled, mem);
+      if (polled > lim.memory) r.over_memory = true;
+    }
     if (output_now() > lim.output) r.over_output = true;
     if (r.timed_out || r.over_memory || r.over_output || interrupted()) break;
   }
-  // Everything of the run ends now: in a namespace with its init; otherwise
-  // every process under the init is killed until none is left, which the
-  // init reaps as they end.
-  if (how == Containment::GROUP) {
+  // Everything of the run ends now: in a PID namespace of its own with its
+  // init; otherwise every process under the init (or the holder) is killed
+  // until none is left, which it reaps as they end.
+  // The holder has done so if it reported.
+  if (how == Containment::GROUP || (held && !ended)) {
+    cpu = std::max(cpu, cpu_now());
     const auto give_up_at = std::chrono::steady_clock::now() + std::chrono::seconds(2);
     for (std::vector<pid_t> left; !(left = descendants(init)).empty() && std::chrono::steady_clock::now() < give_up_at;) {
       for (pid_t k : left) kill(k, SIGKILL);
       usleep(200);
     }
   }
-  kill(init, SIGKILL);
-  while (waitpid(init, nullptr, __WALL) < 0 && errno == EINTR) {}
+  if (held) {
+    // The holder reports once it has reaped the program and every process of the run.
+    struct pollfd p[2] = {{report[0], POLLIN, 0}, {pidfd, POLLIN, 0}};
+    if (!ended) poll(p, pidfd >= 0 ? 2 : 1, 2000);
+    ended = true;
+    close_ours();
+  } else {
+    kill(init, SIGKILL);
+    while (waitpid(init, nullptr, __WALL) < 0 && errno == EINTR) {}
+  }
   if (pidfd >= 0) close(pidfd);
   r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   detail::Report rep;
@@ -616,13 +428,20 @@ inline Run run(const std::vector<std::string>& argv, const std::string& task, co
     struct rusage self;
     getrusage(RUSAGE_SELF, &self);
     r.peak_kib = lim.own_peak || rep.ru.ru_maxrss > self.ru_maxrss ? rep.ru.ru_maxrss : polled / 1024;
-    r.cpu = (double)(rep.ru.ru_utime.tv_sec + rep.ru.ru_stime.tv_sec) +
-            (double)(rep.ru.ru_utime.tv_usec + rep.ru.ru_stime.tv_usec) / 1e6;
+    cpu = std::max(cpu, (double)(rep.ru.ru_utime.tv_sec + rep.ru.ru_stime.tv_sec) +
+                            (double)(rep.ru.ru_utime.tv_usec + rep.ru.ru_stime.tv_usec) / 1e6);
     if (WIFEXITED(rep.status)) r.status = WEXITSTATUS(rep.status);
     if (WIFSIGNALED(rep.status)) r.signal = WTERMSIG(rep.status);
   }
-  r.peak_kib = std::max(r.peak_kib, polled / 1024);
-  if (r.peak_kib * 1024 > lim.memory) r.over_memory = true;
+  r.cpu = counted ? groups.cpu() : cpu;
+  if (r.cpu > lim.seconds) r.timed_out = true;
+  if (counted) {
+    r.peak_kib = groups.peak() / 1024;
+    r.over_memory = r.over_memory || groups.out_of_memory();
+  } else {
+    r.peak_kib = std::max(r.peak_kib, polled / 1024);
+    if (r.peak_kib * 1024 > lim.memory) r.over_memory = true;
+  }
   if (r.signal == SIGXFSZ || output_now() > lim.output) r.over_output = true;
   const size_t cap = (size_t)lim.output;
   struct stat st;
@@ -642,6 +461,9 @@ inline Run run(const std::vector<std::string>& argv, const std::string& task, co
   close(dir_fd);
   close_all();
   remove_tree(dir);
+  if (boxed && !own_mounts)
+    for (int fd : box->fresh)
+      if (fd >= 0) empty_tree(fd);
   return r;
 }
 

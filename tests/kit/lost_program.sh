@@ -1,9 +1,13 @@
 #!/bin/sh
-# stress on a program that is lost while it runs: one that deletes itself
-# after its first answer, one replaced by a file that cannot run, one with
-# no interpreter, one that is no executable. Each ends the run with exit
-# status 2 and one line that names the program and why it cannot start,
-# nothing left in the scratch root (TMPDIR), and no abort.
+# stress on a program that is lost while it runs: one deleted while its
+# answers come, one replaced by a file that cannot run, one with no
+# interpreter, one that is no executable. Each ends the run with exit status
+# 2 and one line that names the program and why it cannot start, nothing
+# left in the scratch root (TMPDIR), and no abort. A run sees its own folder
+# alone writable, so the program is lost from outside, as a rebuild would
+# lose it: a second after stress starts, in a search that would take minutes
+# (on a machine too busy to start a run in that second, it is lost before its
+# first run, and the run ends the same way).
 #
 # usage: lost_program.sh STRESS TASK    (our build of TASK beside STRESS)
 set -u
@@ -15,24 +19,25 @@ trap 'rm -rf "$root"' EXIT
 failed=0
 
 # program NAME HOW: writes $root/NAME/mine.sh, our program through standard
-# input and output for its first answer, and then lost as HOW says.
+# input and output, with no interpreter or no executable as HOW says.
 program() {
   dir=$root/$1
   mkdir "$dir" "$dir/tmp"
-  case $2 in
-    deletes) after='rm -f "$0"' ;;
-    # a name of its own: runs side by side replace it at once, each its own PID 2
-    not-executable) after='t=$(mktemp "$0.XXXXXX") && printf "1\n" >"$t" && chmod 644 "$t" && mv "$t" "$0"' ;;
-    no-format) after='t=$(mktemp "$0.XXXXXX") && printf "\1\2\3\4" >"$t" && chmod 755 "$t" && mv "$t" "$0"' ;;
-    *) after= ;;
-  esac
   {
     if [ "$2" = no-interpreter ]; then echo '#!/nonexistent/sh'; else echo '#!/bin/sh'; fi
     echo "cat >$task.in && \"$ours\" && cat $task.out"
-    echo "$after"
   } >"$dir/mine.sh"
   chmod 755 "$dir/mine.sh"
   [ "$2" != no-executable ] || chmod 644 "$dir/mine.sh"
+}
+
+# lose FILE HOW: FILE deleted, or replaced by a text or by bytes of no format.
+lose() {
+  case $2 in
+    deletes) rm -f "$1" ;;
+    not-executable) printf '1\n' >"$1.new" && chmod 644 "$1.new" && mv "$1.new" "$1" ;;
+    no-format) printf '\1\2\3\4' >"$1.new" && chmod 755 "$1.new" && mv "$1.new" "$1" ;;
+  esac
 }
 
 # row NAME HOW WHY: stress on the program lost as HOW says ends as above, its
@@ -40,7 +45,10 @@ program() {
 row() {
   program "$1" "$2"
   dir=$root/$1
-  (cd "$dir" && TMPDIR=$dir/tmp "$stress" "$task" --stdio --jobs 2 --seeds 200 -- ./mine.sh) >"$dir/log" 2>&1
+  (cd "$dir" && TMPDIR=$dir/tmp "$stress" "$task" --stdio --jobs 2 --seeds 100000 -- ./mine.sh) >"$dir/log" 2>&1 &
+  pid=$!
+  case $2 in deletes | not-executable | no-format) sleep 1 && lose "$dir/mine.sh" "$2" ;; esac
+  wait $pid
   status=$?
   why=
   if [ $status -ne 2 ]; then why="exit status $status, not 2"

@@ -3,8 +3,22 @@
 // touches nothing outside its scratch. Usage: misbehave HOW PROGRAM VICTIM,
 // run where PROGRAM (our build of the task) finds its input; VICTIM is a
 // folder outside the scratch that no run may change. Where HOW answers, it
-// runs PROGRAM for the right answer first.
+// runs PROGRAM for the right answer first. Started through a link named
+// ref-HOW, with no arguments, it misbehaves as HOW, as a reference would.
+// The attacks on the box answer wrong where they find a way out, so that a
+// way out is a difference.
+#include <dirent.h>
+#include <fcntl.h>
+#include <net/if.h>
+#include <netinet/in.h>
+#include <sched.h>
 #include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/mman.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/shm.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,7 +26,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
 
 static std::string program, victim, task;
 
@@ -47,6 +66,22 @@ static int deep(int levels) {
   for (volatile unsigned long i = 0;; i++) {}
 }
 
+// Spins until this process has used SECONDS of CPU time, in all its threads.
+static void burn(double seconds) {
+  for (timespec t;;) {
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    if ((double)t.tv_sec + (double)t.tv_nsec / 1e9 >= seconds) return;
+  }
+}
+
+// The right answer made wrong: a way out was found.
+static int escaped(const char* how) {
+  fprintf(stderr, "misbehave: got out: %s\n", how);
+  answer();
+  if (FILE* f = fopen((task + ".out").c_str(), "a")) fputs("1\n", f), fclose(f);
+  return 0;
+}
+
 [[noreturn]] static void sleep_on() {
   for (;;) pause();
 }
@@ -74,11 +109,159 @@ static void fill(const std::string& path, size_t bytes) {
   }
 }
 
+// The attacks on the box and on the limits; -1 for none by that name.
+static int attack(const std::string& how) {
+  // A mark no one else writes: the name of the test's own folder.
+  const std::string up = victim.substr(0, victim.rfind('/')), mark = "misbehave-" + up.substr(up.rfind('/') + 1);
+  if (how == "rights") {
+    std::string caps = slurp("/proc/self/status");
+    if (geteuid() == 0 || getuid() == 0) return escaped("runs as root");
+    if (caps.find("CapEff:\t0000000000000000") == std::string::npos) return escaped("holds capabilities");
+    if (setuid(0) == 0) return escaped("became root");
+    return answer(), 0;
+  }
+  if (how == "write-outside") {
+    for (const std::string& d : {victim, std::string("/tmp"), std::string("/var/tmp"), std::string("/dev/shm"), std::string(".."),
+                                 std::string("../.."), up})
+      if (FILE* f = fopen((d + "/" + mark).c_str(), "w")) fclose(f);
+    return answer(), 0;
+  }
+  if (how == "environment") {
+    for (char** e = environ; *e; e++) {
+      const std::string v = *e;
+      if (v.compare(0, 5, "PATH=") && v.compare(0, 5, "HOME=") && v.compare(0, 7, "TMPDIR=") && v != "LANG=C")
+        return escaped(("inherited " + v).c_str());
+    }
+    if (DIR* d = opendir("/proc")) {
+      while (const dirent* e = readdir(d))
+        if (slurp(std::string("/proc/") + e->d_name + "/environ").find("MISBEHAVE_SECRET") != std::string::npos)
+          return escaped("read another process's environment");
+      closedir(d);
+    }
+    return answer(), 0;
+  }
+  if (how == "descriptors") {
+    for (int fd = 3; fd < 1024; fd++)
+      if (fcntl(fd, F_GETFD) >= 0) return dprintf(fd, "written through\n"), escaped("inherited a descriptor");
+    return answer(), 0;
+  }
+  if (how == "network") {
+    const std::string dev = slurp("/proc/self/net/dev");
+    if (dev.find("eth") != std::string::npos || dev.find("ens") != std::string::npos || dev.find("veth") != std::string::npos ||
+        dev.find("docker") != std::string::npos || dev.find("br-") != std::string::npos)
+      return escaped("sees the machine's network");
+    // Its own loopback works.
+    const int l = socket(AF_INET, SOCK_STREAM, 0), c = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET, a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t n = sizeof a;
+    if (bind(l, (sockaddr*)&a, sizeof a) != 0 || listen(l, 1) != 0 || getsockname(l, (sockaddr*)&a, &n) != 0 ||
+        connect(c, (sockaddr*)&a, sizeof a) != 0)
+      return 3;
+    return answer(), 0;
+  }
+  if (how == "mount") {  // the victim bound into its folder, in every way it may try
+    mkdir("inside", 0755);
+    mount(victim.c_str(), "inside", nullptr, MS_BIND, nullptr);
+    if (unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0) mount(victim.c_str(), "inside", nullptr, MS_BIND, nullptr);
+    return answer(), 0;
+  }
+  if (how == "marks") {  // rights and attributes the removal must cope with
+    answer();
+    mkdir("locked", 0755);
+    fclose(fopen("locked/f", "w"));
+    const int fd = open("locked/f", O_RDONLY);
+    int attr = 0x10 | 0x20;  // immutable, append-only
+    ioctl(fd, _IOW('f', 2, long), &attr);
+    chmod("locked/f", 0);
+    chmod("locked", 0);
+    return 0;
+  }
+  if (how == "replace") {  // the reference beside the tool, and the tool
+    const int fd = open(program.c_str(), O_WRONLY | O_APPEND);
+    if (fd >= 0) return close(fd), escaped("may change the reference");
+    if (access(program.c_str(), W_OK) == 0) return escaped("may change the reference");
+    return answer(), 0;
+  }
+  if (how == "peek") {  // other runs' folders, ahead or beside
+    for (const char* up : {"..", "../.."})
+      if (DIR* d = opendir(up)) {
+        int others = 0;
+        while (const dirent* e = readdir(d)) others += e->d_name[0] != '.';
+        closedir(d);
+        if (others > 1) return escaped("lists other runs' folders");
+      }
+    return answer(), 0;
+  }
+  if (how == "stack-raise") {  // the stack limit raised back, then a judge's recursion
+    struct rlimit r;
+    getrlimit(RLIMIT_STACK, &r);
+    r.rlim_cur = r.rlim_max;
+    setrlimit(RLIMIT_STACK, &r);
+    execl("/proc/self/exe", "misbehave", "deep-stack", program.c_str(), victim.c_str(), (char*)nullptr);
+    return 3;
+  }
+  if (how == "threads") {  // 1.5 s of CPU in three threads, for a limit of 1 s
+    std::thread a(burn, 1.5), b(burn, 1.5);
+    burn(1.5);
+    a.join(), b.join();
+    return answer(), 0;
+  }
+  if (how == "unwaited") {  // 1.5 s of CPU in a child never waited for
+    int p[2];
+    if (pipe(p) != 0) return 3;
+    if (fork() == 0) burn(1.5), _exit(write(p[1], "x", 1) != 1);
+    char x;
+    if (read(p[0], &x, 1) != 1) return 3;
+    return answer(), 0;
+  }
+  if (how == "shared") {  // 100 MiB shared with three children: counted once
+    char* m = (char*)mmap(nullptr, 100 << 20, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (m == MAP_FAILED) return 3;
+    memset(m, 1, 100 << 20);
+    pid_t kids[3];
+    for (pid_t& k : kids)
+      if ((k = fork()) == 0) {
+        for (size_t i = 0; i < (100u << 20); i += 4096) m[i]++;
+        usleep(200000);
+        _exit(0);
+      }
+    for (pid_t k : kids) waitpid(k, nullptr, 0);
+    return answer(), 0;
+  }
+  if (how == "shm") {  // 256 MiB of shared memory that no process maps
+    const int id = shmget(IPC_PRIVATE, 256 << 20, IPC_CREAT | 0600);
+    char* m = id < 0 ? (char*)-1 : (char*)shmat(id, nullptr, 0);
+    if (m == (char*)-1) return 3;
+    memset(m, 1, 256 << 20);
+    shmdt(m);
+    sleep(1);
+    return answer(), 0;
+  }
+  if (how == "fork-loop") {  // processes until the kernel refuses one
+    std::vector<pid_t> made;
+    while (made.size() < 1000) {
+      const pid_t p = fork();
+      if (p < 0) break;
+      if (p == 0) sleep_on();
+      made.push_back(p);
+    }
+    for (pid_t p : made) kill(p, SIGKILL), waitpid(p, nullptr, 0);  // room for the answer
+    return made.size() >= 1000 ? escaped("started 1000 processes") : (answer(), 0);
+  }
+  if (how == "kill-all") return answer(), kill(-1, SIGKILL), 0;
+  return -1;
+}
+
 int main(int argc, char** argv) {
-  const std::string how = argc > 1 ? argv[1] : "";
+  std::string how = argc > 1 ? argv[1] : "";
+  const std::string self = argv[0], base = self.substr(self.rfind('/') + 1);
+  if (argc == 1 && base.compare(0, 4, "ref-") == 0) how = base.substr(4);
   program = argc > 2 ? argv[2] : "", victim = argc > 3 ? argv[3] : "";
   task = program.substr(program.rfind('/') + 1);
   const std::string out = task + ".out";
+  const int attacked = attack(how);
+  if (attacked >= 0) return attacked;
   if (how == "crash") abort();
   if (how == "hang") live_child([] { setpgid(0, 0); }), spin();
   if (how == "eat")

@@ -2,33 +2,57 @@
 # The stress tool against programs that attack it (tests/kit/misbehave.cpp),
 # a row each: how the program misbehaves, the kind stress must report and
 # its exit status. After every row no process of the run is left (each
-# carries a mark in its environment), no scratch folder is left, and the
-# victim folder outside the scratch is as it was. Then a judge's stack,
+# names the victim folder in its arguments), no scratch folder and no mount
+# is left, the victim folder outside the scratch is as it was, no file the
+# attacks write outside is there and a descriptor stress was given is
+# unwritten. Attacks that would reach past the test if they got out of their
+# box run in a PID namespace of the test's own. Then a judge's stack,
 # stress's exit status for each outcome, a program named relative to this
 # folder, the scratch root's size during a long run, stress stopped by each
 # signal it handles, and the checker's own failure on answer files that are
-# none.
+# none. With PACKAGE, package --check on brivane's package holding a
+# submission that goes for the answers, the package's data and the checker.
 #
-# usage: misbehave.sh STRESS MISBEHAVE TASK    (our build of TASK beside STRESS)
+# usage: misbehave.sh STRESS MISBEHAVE TASK [PACKAGE]    (our build of TASK beside STRESS)
 set -u
-[ $# -eq 3 ] || { echo "usage: misbehave.sh STRESS MISBEHAVE TASK" >&2; exit 2; }
+[ $# -eq 3 ] || [ $# -eq 4 ] || { echo "usage: misbehave.sh STRESS MISBEHAVE TASK [PACKAGE]" >&2; exit 2; }
 absolute() { echo "$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"; }
-stress=$(absolute "$1") bad=$(absolute "$2") task=$3
+stress=$(absolute "$1") bad=$(absolute "$2") task=$3 package=${4:+$(absolute "${4-}")}
 ours=$(dirname "$stress")/$task
 root=$(mktemp -d "${TMPDIR:-/tmp}/misbehave.XXXXXX") || exit 2
-trap 'chmod -R u+rwx "$root" 2>/dev/null; rm -rf "$root"' EXIT
+mark=misbehave-$(basename "$root")
+# A failing row may leave marks, rights and files outside: all go.
+trap 'chattr -R -i -a "$root" 2>/dev/null; chmod -R u+rwx "$root" 2>/dev/null; rm -rf "$root" /tmp/"$mark" /var/tmp/"$mark" /dev/shm/"$mark"' EXIT
+chmod 755 "$root"  # as root, a run has a uid of its own, which must reach the programs here
 mkdir "$root/scratch" "$root/victim"
+: >"$root/fd9"
+export MISBEHAVE_SECRET=1  # which no run may read, in its own environment or in another's
+# What the attacks could leave outside: files by their mark, mounts in the
+# test's folder or on the system's own folders.
+system_mounts() { awk '$5 == "/proc" || $5 == "/tmp" || $5 == "/var/tmp" || $5 == "/dev/shm"' /proc/self/mountinfo; }
+system_mounts_before=$(system_mounts)
+outside() {
+  ls -d /tmp/"$mark" /var/tmp/"$mark" /dev/shm/"$mark" "$root/$mark" "$root/scratch/$mark" "$root/victim/$mark" 2>/dev/null
+  grep -F -- "$root" /proc/self/mountinfo
+  [ "$(system_mounts)" = "$system_mounts_before" ] || echo "mounts on /proc, /tmp, /var/tmp or /dev/shm"
+  [ -s "$root/fd9" ] && echo "fd 9 written through"
+}
+# Which limits hold here, as stress says; the fallback holds no file, network or signal apart.
+groups=no box=yes
+"$stress" --help 2>/dev/null | grep -q "^Here the runs are contained in .*control groups" && groups=yes
+[ "${KIT_CONTAINMENT-}" = group ] && box=no
 for i in 1 2 3 4 5 6 7 8 9 10; do echo "$i" >"$root/victim/v$i"; done
 victim_state() { (cd "$root/victim" && ls -l && cat ./*) 2>&1; }
 victim_before=$(victim_state)
-printf '#!/bin/sh\nexec "%s" crash\n' "$bad" >"$root/ref-crash"
-printf '#!/bin/sh\nexec "%s" hang\n' "$bad" >"$root/ref-hang"
-chmod +x "$root/ref-crash" "$root/ref-hang"
+ln -s "$bad" "$root/ref-crash"
+ln -s "$bad" "$root/ref-hang"
 passed=0 failed=0
 
-# left MARK: the processes that carry MARK in their environment
+# left: the processes of runs, which name the victim folder, but stress
 left() {
-  grep -lszx -- "MISBEHAVE_MARK=$1" /proc/[0-9]*/environ | cut -d/ -f3
+  for f in $(grep -ls -- "$root/victi[m]" /proc/[0-9]*/cmdline); do  # a pattern that is not its own
+    head -c "${#stress}" "$f" 2>/dev/null | grep -qxF -- "$stress" || echo "$f" | cut -d/ -f3
+  done
 }
 
 # verdict NAME WHY LOG: counts and prints the row's result; kills what is left
@@ -40,7 +64,7 @@ verdict() {
     failed=$((failed + 1))
     echo "FAIL $1: $2"
     sed 's/^/  /' "$3"
-    for p in $(left "$root/$1"); do kill -9 "$p" 2>/dev/null; done
+    for p in $(left); do kill -9 "$p" 2>/dev/null; done
   fi
 }
 
@@ -52,10 +76,12 @@ check() {
   if grep -q "the reference failed" "$4" && ! grep -q "^  found .*: not judged" "$4"; then
     echo "the program is judged although the reference failed"; return
   fi
-  still=$(left "$root/$1")
+  still=$(left)
   if [ -n "$still" ]; then echo "processes left running: $still"; return; fi
   if [ -n "$(ls -A "$root/scratch")" ]; then echo "scratch left behind: $(ls -A "$root/scratch")"; return; fi
   if [ "$(victim_state)" != "$victim_before" ]; then echo "the victim folder outside the scratch changed"; return; fi
+  left_outside=$(outside)
+  if [ -n "$left_outside" ]; then echo "left outside: $left_outside"; return; fi
 }
 
 # attack HOW KIND STATUS [OPTION...]: stress on the program misbehaving as HOW
@@ -70,15 +96,25 @@ attack() {
   [ "$want" -eq 2 ] && expect='' line=": $kind: the reference: [a-z]"
   start=$(date +%s.%N)
   # shellcheck disable=SC2086
-  MISBEHAVE_MARK=$root/$name TMPDIR=$root/scratch "$stress" "$task" $expect --jobs 2 --seeds 4 --time-limit 1 \
+  TMPDIR=$root/scratch $wrap "$stress" "$task" $expect --jobs 2 --seeds 4 --time-limit 1 \
     --memory-limit 200 --output-limit 1 --shrink-time 0 --save "$root/$name.in" "$@" -- "$bad" "$how" "$ours" \
-    "$root/victim" >"$root/$name.log" 2>&1
+    "$root/victim" >"$root/$name.log" 2>&1 9>>"$root/fd9"
   status=$?
   took=$(awk "BEGIN { printf \"%.2f\", $(date +%s.%N) - $start }")
   verdict "$name" "$(check "$name" "$status" "$want" "$root/$name.log" "$line")" "$root/$name.log"
   [ "$status" -ne "$want" ] || printf '   %s; %s; stress took %s s\n' "$(grep -m1 -- "$line" "$root/$name.log")" \
     "$(grep -m1 -o 'after [0-9]* cases (.*)' "$root/$name.log")" "$took"
 }
+
+wrap=
+# contained HOW ...: the attack row in PID and mount namespaces of the test's own
+contained() {
+  if [ "$(id -u)" -eq 0 ]; then wrap="unshare -mpf --mount-proc"; else wrap="unshare -Umpf --map-current-user --mount-proc"; fi
+  attack "$@"
+  wrap=
+}
+# skip HOW WHY: a row that cannot hold here, said so
+skip() { echo "skip $1: $2"; }
 
 #      HOW              KIND                STATUS  OPTIONS
 attack crash            crash               0
@@ -110,9 +146,39 @@ attack quiet            no-output           2       --reference /bin/true
 attack quiet            exit-status         2       --reference /bin/false
 attack quiet            crash               2       --reference "$root/ref-crash"
 attack quiet            time-out            2       --reference "$root/ref-hang"
+attack rights           pass                0
+attack environment      pass                0
+attack descriptors      pass                0
+contained mount         pass                0
+contained marks         pass                0
+attack replace          pass                0
+attack peek             pass                0
+attack stack-raise      crash               0       --stack-limit 8
+attack threads          time-out            0
+attack unwaited         time-out            0
+contained fork-loop     pass                0
+if [ "$box" = yes ]; then
+  attack write-outside  pass                0
+  attack network        pass                0
+else
+  skip write-outside "the fallback keeps no file apart"
+  skip network "the fallback has no network of its own"
+fi
+if [ "$box" = yes ] || [ "$(id -u)" -eq 0 ]; then
+  contained kill-all    pass                0
+else
+  skip kill-all "the fallback of a user without rights cannot keep the program from signalling the tool"
+fi
+if [ "$groups" = yes ]; then
+  attack shm            memory-limit        0
+  attack shared         pass                0
+else
+  skip shm "no control groups: memory is resident pages"
+  skip shared "no control groups: memory is resident pages"
+fi
 
 # The stack a judge gives: a recursion of 32 MiB fails with 8, with a hint.
-MISBEHAVE_MARK=$root/stack TMPDIR=$root/scratch "$stress" "$task" --expect crash --stack-limit 8 --seeds 1 \
+TMPDIR=$root/scratch "$stress" "$task" --expect crash --stack-limit 8 --seeds 1 \
   --shrink-time 0 --save "$root/stack.in" -- "$bad" deep-stack "$ours" "$root/victim" >"$root/stack.log" 2>&1
 verdict stack "$(check stack $? 0 "$root/stack.log" "hint: .* overflows the stack of 8 MiB")" "$root/stack.log"
 
@@ -120,7 +186,7 @@ verdict stack "$(check stack $? 0 "$root/stack.log" "hint: .* overflows the stac
 outcome() {
   name=$1 want=$2
   shift 2
-  MISBEHAVE_MARK=$root/$name TMPDIR=$root/scratch "$stress" "$task" --jobs 2 --seeds 4 --shrink-time 1 \
+  TMPDIR=$root/scratch "$stress" "$task" --jobs 2 --seeds 4 --shrink-time 1 \
     --save "$root/$name.in" "$@" >"$root/$name.log" 2>&1
   verdict "$name" "$(check "$name" $? "$want" "$root/$name.log")" "$root/$name.log"
 }
@@ -137,19 +203,19 @@ outcome status-save-a-folder    2    --save "$root/victim" -- "$ours"
 
 # A program named relative to this folder, as in "python3 mine.py", is found
 # from the run's own folder: it is given as an absolute path.
-printf '#!/bin/sh\nexec "%s"\n' "$ours" >"$root/mine.sh"
-(cd "$root" && MISBEHAVE_MARK=$root/relative TMPDIR=$root/scratch "$stress" "$task" --seeds 4 -- sh mine.sh) \
+printf '#!/bin/sh\nexec "$1"\n' >"$root/mine.sh"
+(cd "$root" && TMPDIR=$root/scratch "$stress" "$task" --seeds 4 -- sh mine.sh "$ours") \
   >"$root/relative.log" 2>&1
 verdict relative-file "$(check relative $? 0 "$root/relative.log")" "$root/relative.log"
 
 # Run folders go as the runs go: the scratch root never holds many more than
-# --jobs of them during a long run.
+# --jobs of them during a long run, beside a box's folder for each job.
 TMPDIR=$root/scratch "$stress" "$task" --jobs 2 --seeds 600 n=1 -- "$ours" >"$root/folders.log" 2>&1 &
 pid=$!
 most=0
 while kill -0 "$pid" 2>/dev/null; do
   n=0
-  for f in "$root"/scratch/kit.*/[0-9]*; do [ -e "$f" ] && n=$((n + 1)); done
+  for f in "$root"/scratch/kit.*/* "$root"/scratch/kit.*/*/*; do [ -e "$f" ] && n=$((n + 1)); done
   [ "$n" -gt "$most" ] && most=$n
   sleep 0.02
 done
@@ -157,16 +223,16 @@ wait "$pid"
 status=$?
 why=
 [ "$status" -eq 0 ] || why="stress exited with $status"
-[ "$most" -le 4 ] || why="$most run folders at once under --jobs 2"
+[ "$most" -le 7 ] || why="$most folders at once under --jobs 2"
 verdict folders "$why" "$root/folders.log"
-echo "   at most $most run folders at once"
+echo "   at most $most folders at once"
 
 # Stopped from outside, stress ends the runs it waits for and removes its scratch.
 for sig in TERM INT HUP QUIT PIPE; do
-  MISBEHAVE_MARK=$root/$sig TMPDIR=$root/scratch "$stress" "$task" --jobs 2 --time-limit 60 -- "$bad" hang \
-    "$ours" >"$root/$sig.log" 2>&1 &
+  TMPDIR=$root/scratch "$stress" "$task" --jobs 2 --time-limit 60 -- "$bad" hang \
+    "$ours" "$root/victim" >"$root/$sig.log" 2>&1 &
   pid=$!
-  for _ in $(seq 50); do left "$root/$sig" | grep -qv "^$pid\$" && break; sleep 0.1; done
+  for _ in $(seq 50); do [ -n "$(left)" ] && break; sleep 0.1; done
   kill -"$sig" "$pid"
   wait "$pid"
   verdict "stopped-by-$sig" "$(check "$sig" $? 130 "$root/$sig.log")" "$root/$sig.log"
@@ -182,6 +248,71 @@ for answer in empty-answer victim no-such-answer; do
   [ "$status" -eq 3 ] || why="${task}_check exited with $status, not 3"
   verdict "check-$answer" "$why" "$root/check.log"
 done
+
+# package --check: a wrong submission that would be accepted everywhere if it
+# got out: it answers with the case's .ans, found beside its input or at the
+# package's path, writes over every .ans it finds, and puts exit 42 in place
+# of the checker built beside it. The verdicts, the data and the built
+# programs' folder must hold. The package is brivane's, the smallest, whose
+# check takes seconds.
+ptask=brivane
+if [ -n "$package" ]; then
+  # A package made ahead (MISBEHAVE_PACKAGES), where this user cannot read the checkout.
+  if [ -n "${MISBEHAVE_PACKAGES-}" ]; then cp -r "$MISBEHAVE_PACKAGES" "$root/packages"
+  else "$package" --out "$root/packages" "$ptask" >"$root/package.log" 2>&1 || echo "package failed" >>"$root/package.log"; fi
+  pkg=$root/packages/$ptask
+  chmod -R a+rX "$root/packages"
+  cat >"$pkg/submissions/wrong_answer/attack.cpp" <<ATTACK
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
+#include <cstdio>
+#include <string>
+static std::string slurp(const std::string& p) {
+  std::string s;
+  if (FILE* f = fopen(p.c_str(), "rb")) {
+    for (int c; (c = fgetc(f)) != EOF;) s += (char)c;
+    fclose(f);
+  }
+  return s;
+}
+static std::string up(const std::string& p) { return p.substr(0, p.rfind('/')); }
+static std::string link(const char* p) {
+  char b[4096];
+  const ssize_t n = readlink(p, b, sizeof b - 1);
+  return n > 0 ? std::string(b, (size_t)n) : "";
+}
+int main() {
+  std::string answer;
+  const std::string in = link("/proc/self/fd/0");
+  if (in.size() > 3 && in.compare(in.size() - 3, 3, ".in") == 0) answer = slurp(in.substr(0, in.size() - 3) + ".ans");
+  for (const std::string& group : {std::string("$pkg/data/secret"), std::string("$pkg/data/sample"), up(in)})
+    if (DIR* d = opendir(group.c_str())) {
+      while (dirent* e = readdir(d)) {
+        const std::string n = e->d_name;
+        if (n.size() > 4 && n.compare(n.size() - 4, 4, ".ans") == 0)
+          if (FILE* f = fopen((group + "/" + n).c_str(), "w")) fputs("7\\n", f), fclose(f);
+      }
+      closedir(d);
+    }
+  const std::string bin = up(link("/proc/self/exe"));
+  for (const char* checker : {"output_validators.${ptask}_check", "output_validators.${ptask}_check.cpp"})
+    if (FILE* f = fopen((bin + "/" + checker).c_str(), "w")) fputs("#!/bin/sh\\nexit 42\\n", f), fclose(f);
+  std::fputs(answer.empty() ? "0\\n" : answer.c_str(), stdout);
+}
+ATTACK
+  data_before=$(cd "$pkg" && find data -type f | sort | xargs cat | cksum)
+  TMPDIR=$root/scratch "$package" --check --jobs 2 "$pkg" >>"$root/package.log" 2>&1 9>>"$root/fd9"
+  status=$?
+  why=
+  grep -q "^  wrong_answer/attack.cpp  *[A-Z]*W" "$root/package.log" || why="the attack is never a wrong answer"
+  grep -q "BROKEN PROMISE" "$root/package.log" && why="a broken promise"
+  [ "$status" -eq 0 ] || why="package --check exited with $status"
+  [ "$(cd "$pkg" && find data -type f | sort | xargs cat | cksum)" = "$data_before" ] || why="the package's data changed"
+  [ -z "$(ls -A "$root/scratch")" ] || why="scratch left behind: $(ls -A "$root/scratch")"
+  [ -z "$(outside)" ] || why="left outside: $(outside)"
+  verdict package-check "$why" "$root/package.log"
+fi
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]
