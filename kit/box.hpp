@@ -60,6 +60,22 @@ inline const std::set<unsigned long>& ids_in_use() {
   return ids;
 }
 
+// Root of the whole machine, who may give a run any uid: not the root of a
+// user namespace (unshare -U, a container's), who holds only the uids mapped
+// into it and so runs its boxes as an ordinary user does.
+inline bool machine_root() {
+  static const bool all = [] {
+    if (geteuid() != 0) return false;
+    std::FILE* f = std::fopen("/proc/self/uid_map", "r");
+    if (!f) return false;
+    unsigned long inside = 1, outside = 1, count = 0;
+    const bool read = std::fscanf(f, "%lu %lu %lu", &inside, &outside, &count) == 3;
+    std::fclose(f);
+    return read && inside == 0 && outside == 0 && count == 4294967295UL;
+  }();
+  return all;
+}
+
 // A uid of its own for the K-th box of this process: far above every real
 // user's, and apart from the boxes of other processes of the kit.
 inline uid_t box_uid(unsigned k) {
@@ -246,7 +262,7 @@ struct Box {
   void make(unsigned k, const std::string& where, long long bytes, int (*serve)(void*)) {
     tried = true;
     folder = where;
-    const bool root = geteuid() == 0;
+    const bool root = machine_root();
     if (root) uid = box_uid(k);
     if (root && chown(folder.c_str(), uid, uid) != 0) return void(error = std::strerror(errno));
     chmod(folder.c_str(), 0711);  // its runs' folders are entered, never listed

@@ -120,7 +120,7 @@ inline const std::vector<Option>& options() {
        [](Config& c, const std::string& v) { c.time = number("--time", v, 0.001, 1e9); }, nullptr},
       {"--jobs", "J", "cases run side by side (default: the CPUs this process may run on)",
        [](Config& c, const std::string& v) { c.jobs = (int)number("--jobs", v, 1, 1024); }, nullptr},
-      {"--time-limit", "S", "wall time a run may take (the judge's limit of TASK, 1 or 2)",
+      {"--time-limit", "S", "CPU time of a run, all its processes (the judge's limit of TASK, 1 or 2; wall time stops it at 2 S + 1)",
        [](Config& c, const std::string& v) { c.lim.seconds = number("--time-limit", v, 0.001, 1e6); },
        [](const Config& c) {
          char t[40];

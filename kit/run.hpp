@@ -128,7 +128,7 @@ inline const char* containment_text() {
 }
 
 inline const char* containment_name(Containment c) {
-  const bool root = geteuid() == 0, groups = root && Groups("kit-probe-" + std::to_string(getpid())).made;
+  const bool root = machine_root(), groups = root && Groups("kit-probe-" + std::to_string(getpid())).made;
   if (c == Containment::BOX)
     return !root ? "a box in a user namespace; memory as resident pages, processes capped per user"
            : groups ? "a box with a uid of its own and control groups (memory, pids, cpuacct)"
@@ -233,7 +233,7 @@ inline Run run(const std::vector<std::string>& argv, const std::string& task, co
     remove_tree(dir);
     return r;
   };
-  const uid_t uid = boxed ? box->uid : geteuid() == 0 ? box_uid(my_index()) : 0;
+  const uid_t uid = boxed ? box->uid : machine_root() ? box_uid(my_index()) : 0;
   // A folder that runs of several boxes may write at once is open to each
   // uid; it lies in the scratch, which no one lists.
   for (const std::string& d : way.writable)

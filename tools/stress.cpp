@@ -3,7 +3,13 @@
 // Each task describes itself in NAME/task.hpp; the command line is
 // kit/stress_main.hpp.
 #include "../kit/stress_main.hpp"
+// The manifests' time limits, which CMake writes into the build; a build of
+// this file alone (the platform and fuzz legs, which give --time-limit where
+// it matters) keeps each task's default of a second.
+#if __has_include("package_limits.hpp")
 #include "package_limits.hpp"
+#define HAVE_PACKAGE_LIMITS 1
+#endif
 
 #if __has_include("../icebergs/task.hpp")
 #include "../icebergs/task.hpp"
@@ -36,9 +42,11 @@ int main(int argc, char** argv) {
 #ifdef HAVE_JUMPS
   tasks.push_back(&jumps_kit::task());
 #endif
+#ifdef HAVE_PACKAGE_LIMITS
   // The judge's time limit, the default --time-limit, is the one of the task's manifest.
   static std::vector<kit::Task> judged;
   for (const kit::Task* t : tasks) judged.push_back(*t), judged.back().time_limit = kit::package_time_limit(t->name);
   for (size_t i = 0; i < tasks.size(); i++) tasks[i] = &judged[i];
+#endif
   return kit::stress_main(tasks, argc, argv);
 }
