@@ -28,21 +28,14 @@
 #include <cstring>
 #include <fstream>
 #include <set>
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "groups.hpp"
+#include "scratch.hpp"
 
 namespace kit {
-
-// 64 random bits in hex: a name that no program can guess ahead.
-inline std::string unguessable() {
-  unsigned long long r = 0;
-  if (getrandom(&r, sizeof r, 0) != (ssize_t)sizeof r) r ^= (unsigned long long)getpid() << 32 ^ (unsigned long long)time(nullptr);
-  char s[20];
-  std::snprintf(s, sizeof s, "%016llx", r);
-  return s;
-}
 
 // The ids named in /etc/passwd and /etc/group, which no box may take.
 inline const std::set<unsigned long>& ids_in_use() {
@@ -105,6 +98,10 @@ struct MountPlan {
     for (const char* d : {"/tmp", "/var/tmp", "/dev/shm"})
       if (stat(d, &st) == 0 && S_ISDIR(st.st_mode)) fresh.push_back(d);
     for (const std::string& w : writable) add(w, true);
+    // The program's own folder, read-only, before what the arguments name: a
+    // script finds what lies beside it, as it would outside a box.
+    const size_t up = args.empty() ? std::string::npos : args[0].find_last_of('/');
+    if (up != std::string::npos && up > 0 && args[0][0] == '/') add(args[0].substr(0, up), false);
     for (const std::string& a : args)
       if (!a.empty() && a[0] == '/') add(a, false);
     for (const std::string& h : hidden) {
@@ -115,6 +112,9 @@ struct MountPlan {
       if (!under) hide.push_back(real);
     }
     size = "size=" + std::to_string(bytes) + ",mode=1777";
+    // A folder before what lies in it, so that the run's own folder, writable,
+    // is never covered by a read-only one around it.
+    std::stable_sort(binds.begin(), binds.end(), [](const Bind& a, const Bind& b) { return a.path < b.path; });
   }
   // P at the path named, whose last part may be a link: a program started
   // through a link of another name finds that name. Read-only ones only where

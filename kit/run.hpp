@@ -51,6 +51,7 @@
 #include "files.hpp"
 #include "text.hpp"
 #include "procs.hpp"
+#include "scratch.hpp"
 #include "start.hpp"
 #include "tree.hpp"
 
@@ -135,42 +136,6 @@ inline const char* containment_name(Containment c) {
                     : "a box with a uid of its own; no control groups: memory as resident pages";
   return root ? "a subreaper with a uid of its own (no box could be made)" : "a subreaper (no box could be made)";
 }
-
-// The one scratch root of this process, under TMPDIR, made at first use and
-// removed with all it holds by remove().
-class Scratch {
-  std::string root;
-  std::mutex lock;
-
- public:
-  static Scratch& get() {
-    static Scratch s;
-    return s;
-  }
-  // A new empty folder for one run, in IN if given.
-  std::string folder(const std::string& in = "") {
-    std::lock_guard<std::mutex> g(lock);
-    if (root.empty()) {
-      const char* tmp = std::getenv("TMPDIR");
-      char real[PATH_MAX];
-      const std::string where = tmp && *tmp ? tmp : "/tmp";
-      std::string t = std::string(realpath(where.c_str(), real) ? real : where.c_str()) + "/kit.XXXXXX";
-      if (!mkdtemp(&t[0])) throw Usage("cannot make a scratch folder in " + t + ": " + std::strerror(errno));
-      // Entered, never listed: a run finds no other run's folder, and its
-      // own box keeps it from changing the rights back.
-      chmod(t.c_str(), 0311);
-      root = t;
-    }
-    const std::string dir = (in.empty() ? root : in) + "/" + unguessable();
-    if (mkdir(dir.c_str(), 0700) != 0) throw Usage("cannot make " + dir + ": " + std::strerror(errno));
-    return dir;
-  }
-  void remove() {
-    std::lock_guard<std::mutex> g(lock);
-    if (!root.empty()) chmod(root.c_str(), 0700), remove_tree(root);
-    root.clear();
-  }
-};
 
 namespace detail {
 

@@ -25,8 +25,9 @@ program() {
   mkdir "$dir" "$dir/tmp"
   {
     if [ "$2" = no-interpreter ]; then echo '#!/nonexistent/sh'; else echo '#!/bin/sh'; fi
-    echo "cat >$task.in && \"$ours\" && cat $task.out"
+    echo "cat >$task.in && \"\${0%/*}/ours\" && cat $task.out"
   } >"$dir/mine.sh"
+  cp "$ours" "$dir/ours"  # beside it: a run sees its program's folder, and little else of /tmp
   chmod 755 "$dir/mine.sh"
   [ "$2" != no-executable ] || chmod 644 "$dir/mine.sh"
 }
