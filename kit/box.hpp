@@ -99,9 +99,14 @@ struct MountPlan {
       if (stat(d, &st) == 0 && S_ISDIR(st.st_mode)) fresh.push_back(d);
     for (const std::string& w : writable) add(w, true);
     // The program's own folder, read-only, before what the arguments name: a
-    // script finds what lies beside it, as it would outside a box.
+    // script finds what lies beside it, as it would outside a box. As root,
+    // only one that any user may enter, as the run's own user is one: else
+    // the program alone, as its arguments name it.
     const size_t up = args.empty() ? std::string::npos : args[0].find_last_of('/');
-    if (up != std::string::npos && up > 0 && args[0][0] == '/') add(args[0].substr(0, up), false);
+    if (up != std::string::npos && up > 0 && args[0][0] == '/') {
+      const std::string folder = args[0].substr(0, up);
+      if (stat(folder.c_str(), &st) == 0 && (!machine_root() || (st.st_mode & S_IXOTH))) add(folder, false);
+    }
     for (const std::string& a : args)
       if (!a.empty() && a[0] == '/') add(a, false);
     for (const std::string& h : hidden) {

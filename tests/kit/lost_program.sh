@@ -14,7 +14,7 @@ set -u
 [ $# -eq 2 ] || { echo "usage: lost_program.sh STRESS TASK" >&2; exit 2; }
 stress=$(cd "$(dirname "$1")" && pwd)/$(basename "$1") task=$2
 ours=$(dirname "$stress")/$task
-root=$(mktemp -d "${TMPDIR:-/tmp}/lost.XXXXXX") || exit 2
+root=$(mktemp -d "${TMPDIR:-/tmp}/lost.XXXXXX") && chmod 755 "$root" || exit 2  # entered by a run's own user
 trap 'rm -rf "$root"' EXIT
 failed=0
 

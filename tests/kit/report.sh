@@ -77,7 +77,7 @@ verdict counterexamples_kept "$why" saved.log
 # A program whose runs take over 10 ms and four times the reference's gets
 # one note with the figures (its 50 ms of sleep are far beyond both); on a
 # terminal (script gives one) the progress line has the total and the time left.
-cp "$ours" "$root/ours"  # beside the script: a run sees its program's folder, and little else of /tmp
+cp "$ours" "$root/ours" && chmod 755 "$root"  # beside the script: a run sees its program's folder, and little else of /tmp
 script_ slow "sleep 0.05; cat >$task.in && \"\${0%/*}/ours\" && cat $task.out"
 if command -v script >/dev/null 2>&1; then
   script -qec "\"$stress\" $task --stdio --jobs 2 --seeds 100000 --time 3 -- ./slow" /dev/null >slow.log 2>&1
