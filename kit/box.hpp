@@ -104,8 +104,11 @@ struct MountPlan {
     // the program alone, as its arguments name it.
     const size_t up = args.empty() ? std::string::npos : args[0].find_last_of('/');
     if (up != std::string::npos && up > 0 && args[0][0] == '/') {
+      // Not for a program started through a link, which is bound by the file it names.
       const std::string folder = args[0].substr(0, up);
-      if (stat(folder.c_str(), &st) == 0 && (!machine_root() || (st.st_mode & S_IXOTH))) add(folder, false);
+      if (lstat(args[0].c_str(), &st) == 0 && !S_ISLNK(st.st_mode) && stat(folder.c_str(), &st) == 0 &&
+          (!machine_root() || (st.st_mode & S_IXOTH)))
+        add(folder, false);
     }
     for (const std::string& a : args)
       if (!a.empty() && a[0] == '/') add(a, false);
