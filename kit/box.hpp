@@ -318,16 +318,20 @@ inline unsigned my_index() {
   return k;
 }
 
-// The box of the calling thread, made (by Box::make) at its first run.
-inline Box& my_box() {
-  static thread_local Box box;
-  return box;
+// The control groups of the calling thread's runs, in a box or not. Named at
+// random: a kit in a PID namespace of its own is process 1 there, as others are.
+inline Groups& my_groups() {
+  static thread_local Groups groups("kit-" + unguessable() + "-" + std::to_string(my_index()));
+  return groups;
 }
 
-// The control groups of the calling thread's runs, in a box or not.
-inline Groups& my_groups() {
-  static thread_local Groups groups("kit-" + std::to_string(getpid()) + "-" + std::to_string(my_index()));
-  return groups;
+// The box of the calling thread, made (by Box::make) at its first run. Its
+// groups are made first, so that they go after it: a group is removed only
+// once the box's processes, which it counts, have ended.
+inline Box& my_box() {
+  my_groups();
+  static thread_local Box box;
+  return box;
 }
 
 namespace detail {

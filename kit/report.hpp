@@ -139,7 +139,7 @@ inline void report_runs(const Config& c, const Outcome& last) {
   show_err(fr);
 }
 
-// Saves the shrunk input and prints the commands that replay the seed and the file.
+// Saves the shrunk input and prints the commands that replay its seed and the file.
 inline void report_replay(const Config& c, const Found& f, unsigned long long seed, const std::string& shrunk) {
   const std::string save = save_path(c, f, seed), opts = replay_options(c), subject = command_line(c.command);
   const bool saved = spit(save, shrunk);

@@ -34,7 +34,7 @@ inline std::string stress_help() {
          "It stops at the first wrong answer, crash, non-zero exit, time-out, memory or output overrun or\n"
          "missing output, shrinks that input to a few lines that fail the same way (records dropped with the\n"
          "count kept right, white space made plain, numbers made smaller, inside the task's contract), and\n"
-         "prints the seed, the kind of failure, the shrunk input, both answers and the commands that replay it.\n"
+         "prints the failing seed, the kind of failure, the shrunk input, both answers and the commands that replay it.\n"
          "\n" +
          options_help() +
          "  KEY=VALUE           a key of TASK's generator, for every case (stress TASK --help lists them);\n"

@@ -39,7 +39,7 @@ outside() {
 }
 # Which limits hold here, as stress says; the fallback holds no file, network or signal apart.
 groups=no box=yes
-"$stress" --help 2>/dev/null | grep -q "^Here the runs are contained in .*control groups" && groups=yes
+"$stress" --help 2>/dev/null | grep -q "^Here the runs are contained in .* and control groups" && groups=yes
 [ "${KIT_CONTAINMENT-}" = group ] && box=no
 for i in 1 2 3 4 5 6 7 8 9 10; do echo "$i" >"$root/victim/v$i"; done
 victim_state() { (cd "$root/victim" && ls -l && cat ./*) 2>&1; }

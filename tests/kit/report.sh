@@ -107,9 +107,9 @@ for o in $options max=30; do
 done
 if [ -z "$why" ]; then
   eval "\"$stress\" $seed_replay" >again.log 2>&1
-  [ "$(sed -n 2p again.log)" = "$(sed -n 2p replay.log)" ] || why="the seed's replay says \"$(sed -n 2p again.log)\""
+  [ "$(sed -n 2p again.log)" = "$(sed -n 2p replay.log)" ] || why="the replay of its seed says \"$(sed -n 2p again.log)\""
   eval "\"$stress\" $file_replay" >file.log 2>&1
-  # the kind on the shrunk input: its own line when it differs from the seed's
+  # the kind on the shrunk input: its own line when it differs from that of its seed
   kind=$( (sed -n 's/^  on it: //p' replay.log; sed -n '2s/^[^:]*: //p' replay.log) | head -1 | cut -d: -f1)
   grep -q "^replay.in: $kind:" file.log ||
     why="$why the shrunk input's replay says \"$(sed -n 2p file.log)\""
