@@ -70,9 +70,17 @@ inline bool machine_root() {
 }
 
 // A uid of its own for the K-th box of this process: far above every real
-// user's, and apart from the boxes of other processes of the kit.
+// user's, and apart from the boxes of other processes of the kit. The block
+// of 64 is drawn at random, not taken from the pid: kits in PID namespaces of
+// their own are each process 1 there, and two runs of one uid would share its
+// process limit, which the kernel keeps per uid across the machine.
 inline uid_t box_uid(unsigned k) {
-  for (unsigned long u = 1500000000UL + ((unsigned long)(getpid() & 0xfffff) << 6) + (k & 63);; u += 64 << 20)
+  static const unsigned long block = [] {
+    unsigned r = 0;
+    if (getrandom(&r, sizeof r, 0) != (ssize_t)sizeof r) r = (unsigned)getpid() ^ (unsigned)time(nullptr);
+    return (unsigned long)(r & 0xfffff);
+  }();
+  for (unsigned long u = 1500000000UL + (block << 6) + (k & 63);; u += 64 << 20)
     if (!ids_in_use().count(u)) return (uid_t)u;
 }
 
