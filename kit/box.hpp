@@ -144,7 +144,8 @@ struct MountPlan {
     if (slash == std::string::npos || !realpath(up.c_str(), real) || stat(p.c_str(), &st) != 0) return;
     const std::string k = (std::string(real) == "/" ? "" : real) + p.substr(slash);
     for (const Bind& b : binds)
-      if (b.path == k) return;  // a folder to write, named in the arguments too
+      if (b.path == k || (!writable && b.folder && k.compare(0, b.path.size() + 1, b.path + "/") == 0))
+        return;  // a folder to write, named in the arguments too; or seen already in a folder shown whole
     const bool dir = S_ISDIR(st.st_mode);
     bool under = false;
     for (const std::string& f : fresh)
