@@ -19,6 +19,14 @@ set -u
 absolute() { echo "$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"; }
 stress=$(absolute "$1") bad=$(absolute "$2") task=$3 package=${4:+$(absolute "${4-}")}
 ours=$(dirname "$stress")/$task
+# The fallback makes no box to show our programs in: as root its runs are
+# another user, who must reach them where they lie. A build in a private
+# folder (a checkout made by mktemp -d) is skipped there, said so.
+if [ "${KIT_CONTAINMENT-}" = group ] && [ "$(id -u)" -eq 0 ] && command -v setpriv >/dev/null &&
+  ! setpriv --reuid 65534 --regid 65534 --clear-groups test -x "$ours"; then
+  echo "misbehave.sh: in the fallback, as root, another user cannot reach $ours; skipped"
+  exit 77
+fi
 root=$(mktemp -d "${TMPDIR:-/tmp}/misbehave.XXXXXX") || exit 2
 mark=misbehave-$(basename "$root")
 # A failing row may leave marks, rights and files outside: all go.
