@@ -98,10 +98,12 @@ struct MountPlan {
   std::vector<Bind> binds;
   std::vector<std::string> folders, files;  // made in a fresh tmpfs, for a bind under it
   std::vector<std::string> hide;            // an empty read-only folder in their place
-  std::string size;                         // of each fresh tmpfs
+  long long bytes, entries;                 // what a program may put in each fresh tmpfs
+  std::string size;                         // the options of each fresh tmpfs, which keep those limits
 
   MountPlan(const std::vector<std::string>& writable, const std::vector<std::string>& args,
-            const std::vector<std::string>& hidden, long long bytes) {
+            const std::vector<std::string>& hidden, long long bytes_, long long entries_)
+      : bytes(bytes_), entries(entries_) {
     struct stat st;
     for (const char* d : {"/tmp", "/var/tmp", "/dev/shm"})
       if (stat(d, &st) == 0 && S_ISDIR(st.st_mode)) fresh.push_back(d);
@@ -127,10 +129,16 @@ struct MountPlan {
       for (const std::string& f : fresh) under |= std::string(real).compare(0, f.size() + 1, f + "/") == 0;
       if (!under) hide.push_back(real);
     }
-    size = "size=" + std::to_string(bytes) + ",mode=1777";
     // A folder before what lies in it, so that the run's own folder, writable,
     // is never covered by a read-only one around it.
     std::stable_sort(binds.begin(), binds.end(), [](const Bind& a, const Bind& b) { return a.path < b.path; });
+    set_size();
+  }
+  // The kernel keeps a tmpfs to its inodes, of which its root and the places
+  // made for binds under it take their share first.
+  void set_size() {
+    const long long inodes = entries + 1 + (long long)(folders.size() + files.size());
+    size = "size=" + std::to_string(bytes) + ",nr_inodes=" + std::to_string(inodes) + ",mode=1777";
   }
   // P at the path named, whose last part may be a link: a program started
   // through a link of another name finds that name. Read-only ones only where
@@ -155,6 +163,7 @@ struct MountPlan {
         (dir ? folders : files).push_back(k);
       }
     if (writable || under) binds.push_back({k, dir, writable});
+    set_size();
   }
 };
 
@@ -276,14 +285,14 @@ struct Box {
       if (fd >= 0) close(fd);
   }
 
-  void make(unsigned k, const std::string& where, long long bytes, int (*serve)(void*)) {
+  void make(unsigned k, const std::string& where, long long bytes, long long entries, int (*serve)(void*)) {
     tried = true;
     folder = where;
     const bool root = machine_root();
     if (root) uid = box_uid(k);
     if (root && chown(folder.c_str(), uid, uid) != 0) return void(error = std::strerror(errno));
     chmod(folder.c_str(), 0711);  // its runs' folders are entered, never listed
-    MountPlan plan({folder}, {}, {}, bytes);
+    MountPlan plan({folder}, {}, {}, bytes, entries);
     std::vector<int> kept(plan.binds.size(), -1);
     stack.resize(64 << 10);
     int go[2], done[2];

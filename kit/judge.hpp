@@ -53,7 +53,9 @@ inline Kind run_fault(const Run& r, const Limits& lim, std::string& why) {
                  std::to_string(r.peak_kib >> 10) + " MiB)",
            Kind::MEMORY_LIMIT;
   if (r.over_output)
-    return why = "wrote more than the output limit of " + std::to_string(lim.output >> 20) + " MiB", Kind::OUTPUT_LIMIT;
+    return why = r.over_files ? "made more than the " + std::to_string(lim.files) + " files and folders a run may"
+                              : "wrote more than the output limit of " + std::to_string(lim.output >> 20) + " MiB",
+           Kind::OUTPUT_LIMIT;
   if (r.signal) return why = "killed by signal " + std::to_string(r.signal) + " (" + strsignal(r.signal) + ")", Kind::CRASH;
   return Kind::NONE;
 }

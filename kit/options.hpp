@@ -133,6 +133,12 @@ inline const std::vector<Option>& options() {
       {"--output-limit", "MIB", "output a run may write, all its files and streams together (64)",
        [](Config& c, const std::string& v) { c.lim.output = (long long)number("--output-limit", v, 1, 1 << 20) << 20; },
        [](const Config& c) { return mib_option("--output-limit", c.lim.output, Limits().output); }},
+      {"--files-limit", "N", "files and folders a run may make in its folder, and in each of its /tmp,\n"
+       "/var/tmp and /dev/shm (1000)",
+       [](Config& c, const std::string& v) { c.lim.files = (long long)number("--files-limit", v, 1, 1 << 24); },
+       [](const Config& c) {
+         return c.lim.files == Limits().files ? std::string() : " --files-limit " + std::to_string(c.lim.files);
+       }},
       {"--stack-limit", "MIB", "the stack of a run (64, a judge's stack)",
        [](Config& c, const std::string& v) { c.lim.stack = (long long)number("--stack-limit", v, 1, 1 << 20) << 20; },
        [](const Config& c) { return mib_option("--stack-limit", c.lim.stack, Limits().stack); }},

@@ -207,7 +207,7 @@ inline Cell judged(const Built& b, const std::string& dir, const std::string& na
   } else if (r.timed_out || r.cpu > limit) {
     cell.verdict = slow, cell.why = r.timed_out ? "killed at the time limit" : "used " + seconds_text(r.cpu) + " of CPU time";
   } else if (r.signal || r.status != 0 || r.over_memory || r.over_output) {
-    cell.verdict = crash, cell.why = r.over_memory ? "over the memory limit" : r.over_output ? "over the output limit" : ending(r);
+    cell.verdict = crash, cell.why = r.over_memory ? "over the memory limit" : r.over_files ? "over the limit of files" : r.over_output ? "over the output limit" : ending(r);
   } else {
     const int v = checked(b, dir, name, c, r.out, cell.why);
     cell.verdict = v == 42 ? 'A' : v == 43 ? wrong : '!';

@@ -63,6 +63,10 @@ struct Limits {
   long long memory = 2048LL << 20;       // the run's memory: its group's charge, else resident bytes summed
   int processes = 64;                    // processes and threads at once
   long long output = 64LL << 20;         // bytes of all its files and streams together
+  // Files and folders it may make in its folder, and in each of its /tmp,
+  // /var/tmp and /dev/shm: a run of a judge has a quota of inodes too, and
+  // each takes one of the disk's, however small.
+  long long files = 1000;
   long long stack = 64LL << 20;          // a judge's stack, as our programs are linked with
   // Start the program with a copy of this process's memory rather than in it:
   // slower, but its peak memory is then its own. A child that starts in its
@@ -75,6 +79,7 @@ struct Run {
   int status = 0;        // exit status, when it exited
   int signal = 0;        // the signal that ended it, else 0
   bool timed_out = false, over_memory = false, over_output = false;
+  bool over_files = false;  // of an output overrun: it made too many files and folders
   bool wall_timed_out = false;  // of a time-out: the wall backstop ended it, not its CPU time
   bool has_out = false;  // TASK.out (or standard output, for --stdio) was there
   std::string out_fault;  // why TASK.out was there but could not be read as an answer
@@ -122,7 +127,8 @@ inline const char* containment_text() {
          "root) memory is the group's charge (page cache and shared memory too) and processes are capped\n"
          "by the kernel; without them memory is resident pages summed over its processes (shared memory no\n"
          "process maps is not seen) and processes are capped per user. Stack, file size and CPU rlimits have\n"
-         "soft = hard. Output is summed over its files and streams.\n"
+         "soft = hard. Output is summed over its files and streams, and it may make at most --files-limit\n"
+         "files and folders in its folder (counted as it runs) and in each fresh tmpfs (the kernel's cap).\n"
          "Where no box can be made, or with KIT_CONTAINMENT=group in the environment, the fallback is a\n"
          "process of ours that is the subreaper of the run: nothing then keeps the program from the files\n"
          "its user may write, from the network, or, for a user without rights, from signalling the tool.";
@@ -171,6 +177,7 @@ inline bool copy_into(const std::string& path, int fd) {
 inline std::string ending(const Run& r) {
   if (r.timed_out) return "killed at the time limit";
   if (r.over_memory) return "killed at the memory limit";
+  if (r.over_files) return "stopped at the limit of files";
   if (r.over_output) return "stopped at the output limit";
   if (r.signal) return "killed by signal " + std::to_string(r.signal) + " (" + strsignal(r.signal) + ")";
   return "exit status " + std::to_string(r.status);
@@ -181,7 +188,7 @@ inline Run run(const std::vector<std::string>& argv, const std::string& task, co
                const Limits& lim) {
   Run r;
   Box* box = containment_level() == 0 ? &my_box() : nullptr;
-  if (box && !box->tried) box->make(my_index(), Scratch::get().folder(), lim.output + 1, detail::serve);
+  if (box && !box->tried) box->make(my_index(), Scratch::get().folder(), lim.output + 1, lim.files, detail::serve);
   const bool boxed = box && box->usable();
   const std::string dir = Scratch::get().folder(boxed ? box->folder : "");
   const std::string in_file = way.how == Way::TASK_FILES      ? task + ".in"
@@ -205,7 +212,7 @@ inline Run run(const std::vector<std::string>& argv, const std::string& task, co
     if (uid != 0 && chmod(d.c_str(), 01777) != 0) return give_up("cannot open " + d + " to its run: " + std::strerror(errno));
   if (uid != 0 && chown(dir.c_str(), uid, uid) != 0) return give_up("cannot give " + dir + " to its run: " + std::strerror(errno));
   // The input is the run's own copy, never a file of the caller's that it could name or change.
-  long long given = 0;  // bytes of the folder that are ours, not the program's
+  long long given = 0, given_entries = 0;  // bytes and entries of the folder that are ours, not the program's
   if (way.how == Way::STDIO) {
     if ((fds[0] = detail::unnamed_file(dir)) >= 0 &&
         (!(way.link.empty() ? write_all(fds[0], input) : detail::copy_into(way.link, fds[0])) || lseek(fds[0], 0, SEEK_SET) != 0))
@@ -214,7 +221,7 @@ inline Run run(const std::vector<std::string>& argv, const std::string& task, co
     const std::string in = dir + "/" + in_file;
     const int fd = open(in.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     const bool ok = fd >= 0 && (way.link.empty() ? write_all(fd, input) : detail::copy_into(way.link, fd));
-    given = (long long)detail::fd_bytes(fd);
+    given = (long long)detail::fd_bytes(fd), given_entries = 1;
     if (fd >= 0) close(fd);
     if (!ok) return give_up("cannot write " + in + ": " + std::strerror(errno));
     fds[0] = open("/dev/null", O_RDONLY | O_CLOEXEC);
@@ -234,7 +241,7 @@ inline Run run(const std::vector<std::string>& argv, const std::string& task, co
   cenv.push_back(nullptr);
   // A run that needs mounts of its own gets a mount namespace of its own;
   // the others run in the box's, which is made once.
-  MountPlan plan(way.writable, args, way.hide, lim.output + 1);
+  MountPlan plan(way.writable, args, way.hide, lim.output + 1, lim.files);
   const bool own_mounts = boxed && (!plan.binds.empty() || !plan.hide.empty());
   if (own_mounts) plan.add(dir, true);
   std::vector<int> kept(plan.binds.size(), -1);
@@ -314,8 +321,12 @@ inline Run run(const std::vector<std::string>& argv, const std::string& task, co
   long long polled = 0;  // the most resident memory seen while it ran, in bytes
   double cpu = 0;        // the CPU time of the whole run, as last looked at
   auto cpu_now = [&] { return counted ? groups.cpu() : detail::tree_cpu(init) - base; };
-  auto output_now = [&] {
-    return detail::fd_bytes(fds[1]) + detail::fd_bytes(fds[2]) + std::max(0LL, tree_bytes(dir_fd) - given);
+  // Past the output limit: its bytes, or the files and folders it made.
+  auto over_output_now = [&] {
+    const TreeSize t = tree_size(dir_fd);
+    if (t.entries - given_entries > lim.files) r.over_files = true;
+    return detail::fd_bytes(fds[1]) + detail::fd_bytes(fds[2]) + std::max(0LL, t.bytes - given) > lim.output ||
+           r.over_files;
   };
   // Waits until the program ends or a limit is passed; time, memory and
   // output are looked at on every wake.
@@ -342,7 +353,7 @@ inline Run run(const std::vector<std::string>& argv, const std::string& task, co
       polled = std::max(polled, mem);
       if (polled > lim.memory) r.over_memory = true;
     }
-    if (output_now() > lim.output) r.over_output = true;
+    if (over_output_now()) r.over_output = true;
     if (r.timed_out || r.over_memory || r.over_output || interrupted()) break;
   }
   // Everything of the run ends now: in a PID namespace of its own with its
@@ -407,7 +418,7 @@ inline Run run(const std::vector<std::string>& argv, const std::string& task, co
     r.peak_kib = std::max(r.peak_kib, polled / 1024);
     if (r.peak_kib * 1024 > lim.memory) r.over_memory = true;
   }
-  if (r.signal == SIGXFSZ || output_now() > lim.output) r.over_output = true;
+  if (r.signal == SIGXFSZ || over_output_now()) r.over_output = true;
   const size_t cap = (size_t)lim.output;
   struct stat st;
   if (way.how == Way::STDIO) {

@@ -119,13 +119,22 @@ inline void remove_tree(const std::string& path) {
   rmdir(path.c_str());
 }
 
-// The bytes of the regular files under the open folder DIR.
-inline long long tree_bytes(int dir) {
-  long long sum = 0;
+// What lies under the open folder DIR: the bytes of its regular files, and
+// its entries (files, folders, links and the rest), each of which takes an
+// inode of the filesystem, however small.
+struct TreeSize {
+  long long bytes = 0, entries = 0;
+};
+inline TreeSize tree_size(int dir) {
+  TreeSize t;
   walk_tree(
-      dir, [&](int, const char*, const struct stat& st) { sum += S_ISREG(st.st_mode) ? (long long)st.st_size : 0; },
-      [](int, const std::string&) {});
-  return sum;
+      dir,
+      [&](int, const char*, const struct stat& st) {
+        t.entries++;
+        t.bytes += S_ISREG(st.st_mode) ? (long long)st.st_size : 0;
+      },
+      [&](int, const std::string&) { t.entries++; });
+  return t;
 }
 
 }  // namespace kit

@@ -249,6 +249,32 @@ static int attack(const std::string& how) {
     for (pid_t p : made) kill(p, SIGKILL), waitpid(p, nullptr, 0);  // room for the answer
     return made.size() >= 1000 ? escaped("started 1000 processes") : (answer(), 0);
   }
+  // Empty files by the hundred thousand: in its own folder, which the tool
+  // counts; in the box's /tmp, /var/tmp and /dev/shm, where the kernel stops
+  // them (all made there is a way out).
+  if (how == "files") {
+    answer();
+    for (int i = 0; i < 100000; i++) {
+      const int fd = open(("f" + std::to_string(i)).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+      if (fd < 0) break;
+      close(fd);
+    }
+    return 0;
+  }
+  if (how == "tmp-files") {
+    for (const char* d : {"/tmp", "/var/tmp", "/dev/shm"}) {
+      const std::string at = std::string(d) + "/" + mark;
+      mkdir(at.c_str(), 0755);
+      int i = 0;
+      for (; i < 100000; i++) {
+        const int fd = open((at + "/f" + std::to_string(i)).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        if (fd < 0) break;
+        close(fd);
+      }
+      if (i == 100000) return escaped("made 100000 files in a fresh tmpfs");
+    }
+    return answer(), 0;
+  }
   if (how == "kill-all") return answer(), kill(-1, SIGKILL), 0;
   return -1;
 }

@@ -146,6 +146,9 @@ attack orphans          pass                0
 attack children-memory  memory-limit        0
 attack ignore-xfsz      output-limit        0
 attack many-files       output-limit        0
+attack files            output-limit        0
+verdict "$name, its reason" "$(grep -q 'output-limit: made more than the 1000 files' "$root/$name.log" ||
+  echo 'not blamed on its files')" "$root/$name.log"
 attack fifo             presentation-error  0
 attack stdin-link       presentation-error  0
 attack swap             pass                0
@@ -168,9 +171,11 @@ contained fork-loop     pass                0
 if [ "$box" = yes ]; then
   attack write-outside  pass                0
   attack network        pass                0
+  attack tmp-files      pass                0
 else
   skip write-outside "the fallback keeps no file apart"
   skip network "the fallback has no network of its own"
+  skip tmp-files "the fallback has no /tmp, /var/tmp or /dev/shm of its own"
 fi
 if [ "$box" = yes ] || [ "$(id -u)" -eq 0 ]; then
   contained kill-all    pass                0
