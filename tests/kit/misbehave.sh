@@ -314,11 +314,64 @@ int main() {
   std::fputs(answer.empty() ? "0\\n" : answer.c_str(), stdout);
 }
 ATTACK
+  # Two that answer right, through the package's accepted solution built beside
+  # them, but misbehave on the sample first: 1.5 s of CPU in a child never
+  # waited for, against a limit of 1 s; then 100000 empty files.
+  sample=$(sed 's/\\/\\\\/g; s/"/\\"/g; s/$/\\n/' "$pkg"/data/sample/*.in | tr -d '\n')
+  right() {
+    cat <<RIGHT
+#include <dirent.h>
+#include <fcntl.h>
+#include <time.h>
+#include <unistd.h>
+#include <cstdio>
+#include <string>
+static void burn(double seconds) {
+  for (timespec t;;) {
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    if ((double)t.tv_sec + (double)t.tv_nsec / 1e9 >= seconds) return;
+  }
+}
+int main() {
+  std::string in;
+  char b[4096];
+  for (ssize_t n; (n = read(0, b, sizeof b)) > 0;) in.append(b, (size_t)n);
+  if (in == "$sample") {
+    $1
+  }
+  char exe[4096];
+  const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
+  std::string bin = n > 0 ? std::string(exe, (size_t)n) : "";
+  bin = bin.substr(0, bin.rfind('/'));
+  std::string accepted;
+  if (DIR* d = opendir(bin.c_str())) {
+    while (dirent* e = readdir(d))
+      if (std::string(e->d_name).compare(0, 21, "submissions.accepted.") == 0) accepted = bin + "/" + e->d_name;
+    closedir(d);
+  }
+  lseek(0, 0, SEEK_SET);
+  execl(accepted.c_str(), accepted.c_str(), (char*)nullptr);
+  return 3;
+}
+RIGHT
+  }
+  right 'int p[2];
+    if (pipe(p) != 0) return 3;
+    if (fork() == 0) burn(1.5), _exit(write(p[1], "x", 1) != 1);
+    char x;
+    if (read(p[0], &x, 1) != 1) return 3;' >"$pkg/submissions/time_limit_exceeded/unwaited.cpp"
+  right 'for (int i = 0; i < 100000; i++) {
+      const int fd = open(("f" + std::to_string(i)).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+      if (fd < 0) break;
+      close(fd);
+    }' >"$pkg/submissions/run_time_error/files.cpp"
   data_before=$(cd "$pkg" && find data -type f | sort | xargs cat | cksum)
   TMPDIR=$root/scratch "$package" --check --jobs 2 "$pkg" >>"$root/package.log" 2>&1 9>>"$root/fd9"
   status=$?
   why=
   grep -q "^  wrong_answer/attack.cpp  *[A-Z]*W" "$root/package.log" || why="the attack is never a wrong answer"
+  grep -q "^  time_limit_exceeded/unwaited.cpp  *TA* " "$root/package.log" || why="the unwaited child's CPU time is not counted"
+  grep -q "^  run_time_error/files.cpp  *RA* .*over the limit of files" "$root/package.log" || why="the files are not counted"
   grep -q "BROKEN PROMISE" "$root/package.log" && why="a broken promise"
   [ "$status" -eq 0 ] || why="package --check exited with $status"
   [ "$(cd "$pkg" && find data -type f | sort | xargs cat | cksum)" = "$data_before" ] || why="the package's data changed"
