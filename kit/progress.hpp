@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -44,7 +46,11 @@ class Progress {
   const unsigned long long count;  // ~0: as many as --time allows
   const Tally& tally;
   const std::chrono::steady_clock::time_point t0;
-  std::atomic<bool> finished{false};
+  // The watcher waits on this between its looks, and is woken at the end at
+  // once: a sleep would hold every stress run up to a tick past its last case.
+  std::mutex m;
+  std::condition_variable wake;
+  bool finished = false;
   std::thread thread;
 
   double elapsed() const { return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(); }
@@ -86,8 +92,11 @@ class Progress {
   void watch() {
     const bool terminal = isatty(2);
     bool noted = false;
-    while (!finished) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    for (;;) {
+      {
+        std::unique_lock<std::mutex> lock(m);
+        if (wake.wait_for(lock, std::chrono::milliseconds(250), [this] { return finished; })) break;
+      }
       const double s = elapsed(), rate = tally.done / std::max(s, 1e-9);
       double program_ms, reference_ms;
       // Once, over the first two seconds or more, while cases are left.
@@ -104,7 +113,11 @@ class Progress {
   Progress(const Config& cfg, unsigned long long n, const Tally& t, std::chrono::steady_clock::time_point start)
       : c(cfg), count(n), tally(t), t0(start), thread([this] { watch(); }) {}
   ~Progress() {
-    finished = true;
+    {
+      std::lock_guard<std::mutex> lock(m);
+      finished = true;
+    }
+    wake.notify_one();
     thread.join();
   }
 };
