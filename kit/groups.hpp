@@ -78,12 +78,13 @@ inline std::string own_group(const std::string& controller) {
 constexpr const char* held_prefix = "kit-held-";
 
 // A descriptor of the folder PATH with an flock of kind HOW on it, or -1.
-inline int locked_folder(const std::string& path, int how) {
+// With LOCK_NB in HOW, tried for TRIES hundredths of a second.
+inline int locked_folder(const std::string& path, int how, int tries = 1) {
   const int fd = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return -1;
-  int r;
-  while ((r = flock(fd, how)) != 0 && errno == EINTR) {
-  }
+  int r, tried = 0;
+  while ((r = flock(fd, how)) != 0 && (errno == EINTR || (errno == EWOULDBLOCK && ++tried < tries)))
+    if (errno == EWOULDBLOCK) usleep(10000);
   if (r != 0) close(fd);
   return r == 0 ? fd : -1;
 }
@@ -108,14 +109,16 @@ inline void sweep(const std::string& parent) {
 
 // The folder NAME made under PARENT and locked for as long as the returned
 // descriptor is open, or -1; with SWEEP_FIRST, the parent swept first. While
-// it is made, sweeps wait and other makers do not.
+// it is made, sweeps wait and other makers do not. A sweep waits a second at
+// most, and is then left to a later tool: the parent is open to every user,
+// so a run may hold its lock.
 inline int make_held(const std::string& parent, const std::string& name, bool sweep_first) {
-  const int p = locked_folder(parent, sweep_first ? LOCK_EX : LOCK_SH);
-  if (p < 0) return -1;
-  if (sweep_first) sweep(parent);
+  int p = sweep_first ? locked_folder(parent, LOCK_EX | LOCK_NB, 100) : -1;
+  if (p >= 0) sweep(parent);
+  else if ((p = locked_folder(parent, LOCK_SH)) < 0) return -1;
   const std::string dir = parent + "/" + name;
   int fd = -1;
-  if (mkdir(dir.c_str(), 0700) == 0 && (fd = locked_folder(dir, LOCK_EX)) < 0) rmdir(dir.c_str());
+  if (mkdir(dir.c_str(), 0700) == 0 && (fd = locked_folder(dir, LOCK_EX | LOCK_NB)) < 0) rmdir(dir.c_str());
   close(p);
   return fd;
 }
