@@ -74,7 +74,9 @@ inline std::string own_group(const std::string& controller) {
   return controller == "memory" ? found[0] : controller == "pids" ? found[1] : controller == "cpuacct" ? found[2] : "";
 }
 
-// Every group a tool makes is named with this, and only such are swept.
+// Every group a tool makes is named with this, and only such are swept: the
+// groups of earlier builds (kit-...) hold no lock, and a tool of such a build
+// beside us would lose its groups between two runs.
 constexpr const char* held_prefix = "kit-held-";
 
 // A descriptor of the folder PATH with an flock of kind HOW on it, or -1.
@@ -164,7 +166,7 @@ class Groups {
     for (int i = 0; i < 3; i++) {
       if (procs[i] >= 0) close(procs[i]), procs[i] = -1;
       if (!dir[i].empty()) rmdir(dir[i].c_str()), dir[i].clear();
-      if (held[i] >= 0) close(held[i]), held[i] = -1;  // only once it is gone: a sweep takes no live group
+      if (held[i] >= 0) close(held[i]), held[i] = -1;  // last: no sweep may see it free while it is ours
     }
   }
   // Counters back to zero and the limits of the next run.
