@@ -339,7 +339,7 @@ inline unsigned my_index() {
 // The control groups of the calling thread's runs, in a box or not. Named at
 // random: a kit in a PID namespace of its own is process 1 there, as others are.
 inline Groups& my_groups() {
-  static thread_local Groups groups("kit-" + unguessable() + "-" + std::to_string(my_index()));
+  static thread_local Groups groups(unguessable() + "-" + std::to_string(my_index()));
   return groups;
 }
 

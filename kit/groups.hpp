@@ -2,13 +2,19 @@
 // cache, memfd and shared memory included, shared pages once), of its
 // processes and of the CPU time of all its threads and children. One group
 // per box in each of the v1 hierarchies memory, pids and cpuacct, made under
-// this process's own group where it may (as root), reset before every run.
+// this process's own group where it may (as root), reset before every run,
+// and held locked for its life, so that the groups of a tool that was killed
+// are known and removed by the next.
 #pragma once
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -68,8 +74,60 @@ inline std::string own_group(const std::string& controller) {
   return controller == "memory" ? found[0] : controller == "pids" ? found[1] : controller == "cpuacct" ? found[2] : "";
 }
 
+// Every group a tool makes is named with this, and only such are swept: the
+// groups of earlier builds (kit-...) hold no lock, and a tool of such a build
+// beside us would lose its groups between two runs.
+constexpr const char* held_prefix = "kit-held-";
+
+// A descriptor of the folder PATH with an flock of kind HOW on it, or -1.
+// With LOCK_NB in HOW, tried for TRIES hundredths of a second.
+inline int locked_folder(const std::string& path, int how, int tries = 1) {
+  const int fd = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return -1;
+  int r, tried = 0;
+  while ((r = flock(fd, how)) != 0 && (errno == EINTR || (errno == EWOULDBLOCK && ++tried < tries)))
+    if (errno == EWOULDBLOCK) usleep(10000);
+  if (r != 0) close(fd);
+  return r == 0 ? fd : -1;
+}
+
+// Removes the held groups under PARENT whose lock no one has: their makers
+// died (SIGKILL leaves them, and a hierarchy takes 65535 groups at most). The
+// caller has the parent locked exclusively, so no live tool is between making
+// its group and locking it. A group a process is still in cannot go, and stays.
+inline void sweep(const std::string& parent) {
+  DIR* d = opendir(parent.c_str());
+  if (!d) return;
+  const size_t n = std::strlen(held_prefix);
+  while (const dirent* e = readdir(d)) {
+    if (std::strncmp(e->d_name, held_prefix, n) != 0) continue;
+    const int g = openat(dirfd(d), e->d_name, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (g < 0) continue;
+    if (flock(g, LOCK_EX | LOCK_NB) == 0) unlinkat(dirfd(d), e->d_name, AT_REMOVEDIR);
+    close(g);
+  }
+  closedir(d);
+}
+
+// The folder NAME made under PARENT and locked for as long as the returned
+// descriptor is open, or -1; with SWEEP_FIRST, the parent swept first. While
+// it is made, sweeps wait and other makers do not. A sweep waits a second at
+// most, and is then left to a later tool: the parent is open to every user,
+// so a run may hold its lock.
+inline int make_held(const std::string& parent, const std::string& name, bool sweep_first) {
+  int p = sweep_first ? locked_folder(parent, LOCK_EX | LOCK_NB, 100) : -1;
+  if (p >= 0) sweep(parent);
+  else if ((p = locked_folder(parent, LOCK_SH)) < 0) return -1;
+  const std::string dir = parent + "/" + name;
+  int fd = -1;
+  if (mkdir(dir.c_str(), 0700) == 0 && (fd = locked_folder(dir, LOCK_EX | LOCK_NB)) < 0) rmdir(dir.c_str());
+  close(p);
+  return fd;
+}
+
 class Groups {
   std::string dir[3];  // memory, pids, cpuacct
+  int held[3] = {-1, -1, -1};  // the lock on each, which tells a sweep that we live
   long long memory = -1, processes = -1;
   long long ooms = 0;
 
@@ -77,18 +135,20 @@ class Groups {
   int procs[3] = {-1, -1, -1};  // cgroup.procs of each, which the run's first process joins
   bool made = false;
 
-  // NAME's groups; none at all unless all three can be made.
+  // The groups held_prefix + NAME; none at all unless all three can be made.
   explicit Groups(const std::string& name) {
     static const char* controllers[3] = {"memory", "pids", "cpuacct"};
     if (geteuid() != 0 || std::getenv("KIT_NO_GROUPS")) return;
+    static std::atomic<bool> swept{false};  // once a process: a parent may hold thousands
+    const bool first = !swept.exchange(true);
     for (int i = 0; i < 3; i++) {
       const std::string parent = own_group(controllers[i]);
       if (parent.empty()) {
         drop();
         return;
       }
-      dir[i] = parent + "/" + name;
-      if (mkdir(dir[i].c_str(), 0700) != 0) dir[i].clear();
+      dir[i] = parent + "/" + held_prefix + name;
+      if ((held[i] = make_held(parent, held_prefix + name, first)) < 0) dir[i].clear();
       if (dir[i].empty() || (procs[i] = open((dir[i] + "/cgroup.procs").c_str(), O_WRONLY | O_CLOEXEC)) < 0) {
         drop();
         return;
@@ -106,6 +166,7 @@ class Groups {
     for (int i = 0; i < 3; i++) {
       if (procs[i] >= 0) close(procs[i]), procs[i] = -1;
       if (!dir[i].empty()) rmdir(dir[i].c_str()), dir[i].clear();
+      if (held[i] >= 0) close(held[i]), held[i] = -1;  // last: no sweep may see it free while it is ours
     }
   }
   // Counters back to zero and the limits of the next run.

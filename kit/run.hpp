@@ -135,7 +135,7 @@ inline const char* containment_text() {
 }
 
 inline const char* containment_name(Containment c) {
-  const bool root = machine_root(), groups = root && Groups("kit-probe-" + unguessable()).made;
+  const bool root = machine_root(), groups = root && Groups("probe-" + unguessable()).made;
   if (c == Containment::BOX)
     return !root ? "a box in a user namespace; memory as resident pages, processes capped per user"
            : groups ? "a box with a uid of its own and control groups (memory, pids, cpuacct)"
