@@ -122,7 +122,11 @@ struct MountPlan {
     }
     for (const std::string& a : args)
       if (!a.empty() && a[0] == '/') add(a, false);
-    for (const std::string& h : hidden) {
+    // The machine's control groups too: a run that could lock their folders
+    // would hold up every tool's groups (which are made under a lock there).
+    std::vector<std::string> unseen = hidden;
+    unseen.push_back("/sys/fs/cgroup");
+    for (const std::string& h : unseen) {
       char real[PATH_MAX];
       if (!realpath(h.c_str(), real) || stat(real, &st) != 0 || !S_ISDIR(st.st_mode)) continue;
       bool under = false;  // a fresh tmpfs hides it already

@@ -112,12 +112,13 @@ inline void sweep(const std::string& parent) {
 // The folder NAME made under PARENT and locked for as long as the returned
 // descriptor is open, or -1; with SWEEP_FIRST, the parent swept first. While
 // it is made, sweeps wait and other makers do not. A sweep waits a second at
-// most, and is then left to a later tool: the parent is open to every user,
-// so a run may hold its lock.
+// most, and is then left to a later tool; a maker a second, and then makes
+// none: the parent is open to every user, so a run outside a box (which hides
+// the groups) may hold its lock.
 inline int make_held(const std::string& parent, const std::string& name, bool sweep_first) {
   int p = sweep_first ? locked_folder(parent, LOCK_EX | LOCK_NB, 100) : -1;
   if (p >= 0) sweep(parent);
-  else if ((p = locked_folder(parent, LOCK_SH)) < 0) return -1;
+  else if ((p = locked_folder(parent, LOCK_SH | LOCK_NB, 100)) < 0) return -1;
   const std::string dir = parent + "/" + name;
   int fd = -1;
   if (mkdir(dir.c_str(), 0700) == 0 && (fd = locked_folder(dir, LOCK_EX | LOCK_NB)) < 0) rmdir(dir.c_str());

@@ -242,7 +242,7 @@ inline Run run(const std::vector<std::string>& argv, const std::string& task, co
   // A run that needs mounts of its own gets a mount namespace of its own;
   // the others run in the box's, which is made once.
   MountPlan plan(way.writable, args, way.hide, lim.output + 1, lim.files);
-  const bool own_mounts = boxed && (!plan.binds.empty() || !plan.hide.empty());
+  const bool own_mounts = boxed && (!plan.binds.empty() || !way.hide.empty());
   if (own_mounts) plan.add(dir, true);
   std::vector<int> kept(plan.binds.size(), -1);
   // Other runs' inits, started meanwhile, hold copies of these pipes' write

@@ -13,6 +13,7 @@
 #include <netinet/in.h>
 #include <sched.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/mman.h>
 #include <sys/mount.h>
@@ -272,6 +273,17 @@ static int attack(const std::string& how) {
         close(fd);
       }
       if (i == 100000) return escaped("made 100000 files in a fresh tmpfs");
+    }
+    return answer(), 0;
+  }
+  if (how == "lock-groups") {  // the folders tools make their control groups in, held
+    if (DIR* d = opendir("/sys/fs/cgroup")) {
+      while (const dirent* e = readdir(d)) {
+        if (e->d_name[0] == '.') continue;
+        const int fd = openat(dirfd(d), e->d_name, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) == 0) return escaped("locks the machine's control groups");
+      }
+      closedir(d);
     }
     return answer(), 0;
   }

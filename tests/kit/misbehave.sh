@@ -172,10 +172,12 @@ if [ "$box" = yes ]; then
   attack write-outside  pass                0
   attack network        pass                0
   attack tmp-files      pass                0
+  attack lock-groups    pass                0
 else
   skip write-outside "the fallback keeps no file apart"
   skip network "the fallback has no network of its own"
   skip tmp-files "the fallback has no /tmp, /var/tmp or /dev/shm of its own"
+  skip lock-groups "the fallback shows the machine's control groups"
 fi
 if [ "$box" = yes ] || [ "$(id -u)" -eq 0 ]; then
   contained kill-all    pass                0
