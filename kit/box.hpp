@@ -27,6 +27,8 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <map>
+#include <memory>
 #include <set>
 #include <algorithm>
 #include <string>
@@ -143,6 +145,13 @@ struct MountPlan {
   void set_size() {
     const long long inodes = entries + 1 + (long long)(folders.size() + files.size());
     size = "size=" + std::to_string(bytes) + ",nr_inodes=" + std::to_string(inodes) + ",mode=1777";
+  }
+  // What sets one plan apart from another: its binds and hidden folders.
+  std::string key() const {
+    std::string k;
+    for (const Bind& b : binds) k += (b.writable ? "w " : "r ") + b.path + "\n";
+    for (const std::string& h : hide) k += "h " + h + "\n";
+    return k;
   }
   // P at the path named, whose last part may be a link: a program started
   // through a link of another name finds that name. Read-only ones only where
@@ -289,14 +298,17 @@ struct Box {
       if (fd >= 0) close(fd);
   }
 
-  void make(unsigned k, const std::string& where, long long bytes, long long entries, int (*serve)(void*)) {
+  // With the binds and hidden folders that ARGS and HIDDEN ask for, as a
+  // run's own mounts would have them.
+  void make(unsigned k, const std::string& where, long long bytes, long long entries, int (*serve)(void*),
+            const std::vector<std::string>& args = {}, const std::vector<std::string>& hidden = {}) {
     tried = true;
     folder = where;
     const bool root = machine_root();
     if (root) uid = box_uid(k);
     if (root && chown(folder.c_str(), uid, uid) != 0) return void(error = std::strerror(errno));
     chmod(folder.c_str(), 0711);  // its runs' folders are entered, never listed
-    MountPlan plan({folder}, {}, {}, bytes, entries);
+    MountPlan plan({folder}, args, hidden, bytes, entries);
     std::vector<int> kept(plan.binds.size(), -1);
     stack.resize(64 << 10);
     int go[2], done[2];
@@ -347,13 +359,33 @@ inline Groups& my_groups() {
   return groups;
 }
 
-// The box of the calling thread, made (by Box::make) at its first run. Its
-// groups are made first, so that they go after it: a group is removed only
-// once the box's processes, which it counts, have ended.
-inline Box& my_box() {
+// A box of the calling thread, made (by Box::make) at its first run: one
+// for each set of binds and hidden folders its runs ask for (KEY, a
+// MountPlan's), as a stress run's program and reference, or a package's
+// submissions, each ask for their own, so that no run pays for mounts of its
+// own. At most a few are kept. Its groups are made first, so that they go
+// after it: a group is removed only once the box's processes, which it
+// counts, have ended.
+inline Box& my_box(const std::string& key = "") {
   my_groups();
-  static thread_local Box box;
-  return box;
+  struct Kept {
+    std::map<std::string, std::unique_ptr<Box>> boxes;
+    std::vector<std::string> order;  // the oldest first
+  };
+  static thread_local Kept kept;
+  std::unique_ptr<Box>& b = kept.boxes[key];
+  if (!b) {
+    b.reset(new Box);
+    kept.order.push_back(key);
+    if (kept.order.size() > 16) {
+      const std::string old = kept.order.front();
+      kept.order.erase(kept.order.begin());
+      const std::string folder = kept.boxes[old]->folder;
+      kept.boxes.erase(old);  // its holder ends, and every process of the box with it
+      if (!folder.empty()) remove_tree(folder);
+    }
+  }
+  return *b;
 }
 
 namespace detail {

@@ -5,11 +5,12 @@
 // found, counted and ended with it, and the folder is removed once none is
 // left. Linux (clone, setns, pidfd, /proc).
 //
-// Containment: each run is made in the box of its job (box.hpp). There the
-// box's first process, which no program may signal, starts the program and
-// reaps all it leaves, and ends every other process of the box when it ends,
-// whatever sessions and groups they made. A run that needs mounts of its own
-// gets a small init of ours instead, the first of a new PID namespace: when
+// Containment: each run is made in a box of its job (box.hpp), the one
+// made for the files it names and the folders it hides. There the box's
+// first process, which no program may signal, starts the program and reaps
+// all it leaves, and ends every other process of the box when it ends,
+// whatever sessions and groups they made. A run that writes folders of its
+// own gets a small init of ours instead, the first of a new PID namespace: when
 // it ends, the kernel ends every process of the run. The program runs never
 // as root and never with rights of the caller's. Where no box can be made,
 // the init is a subreaper, so that whatever the program leaves running
@@ -187,8 +188,17 @@ inline std::string ending(const Run& r) {
 inline Run run(const std::vector<std::string>& argv, const std::string& task, const std::string& input, const Way& way,
                const Limits& lim) {
   Run r;
-  Box* box = containment_level() == 0 ? &my_box() : nullptr;
-  if (box && !box->tried) box->make(my_index(), Scratch::get().folder(), lim.output + 1, lim.files, detail::serve);
+  std::vector<std::string> args = argv;
+  if (way.how == Way::FILE_ARGUMENT) args.push_back(way.file);
+  // A run that asks for folders to write (each run its own) gets a mount
+  // namespace of its own, made from the system's. Any other runs in the box
+  // made for its binds and hidden folders, which is made once and kept.
+  MountPlan plan(way.writable, args, way.hide, lim.output + 1, lim.files);
+  const bool per_run = !way.writable.empty();
+  Box* box = containment_level() == 0 ? &my_box(per_run ? "" : plan.key()) : nullptr;
+  if (box && !box->tried)
+    box->make(my_index(), Scratch::get().folder(), lim.output + 1, lim.files, detail::serve, per_run ? std::vector<std::string>() : args,
+              per_run ? std::vector<std::string>() : way.hide);
   const bool boxed = box && box->usable();
   const std::string dir = Scratch::get().folder(boxed ? box->folder : "");
   const std::string in_file = way.how == Way::TASK_FILES      ? task + ".in"
@@ -230,8 +240,6 @@ inline Run run(const std::vector<std::string>& argv, const std::string& task, co
   fds[2] = detail::unnamed_file(dir);
   if (fds[0] < 0 || fds[1] < 0 || fds[2] < 0) return give_up("cannot make the streams of " + dir + ": " + std::strerror(errno));
   const int dir_fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  std::vector<std::string> args = argv;
-  if (way.how == Way::FILE_ARGUMENT) args.push_back(way.file);
   std::vector<char*> cargs;
   for (std::string& a : args) cargs.push_back(&a[0]);
   cargs.push_back(nullptr);
@@ -239,10 +247,7 @@ inline Run run(const std::vector<std::string>& argv, const std::string& task, co
   std::vector<char*> cenv;
   for (std::string& e : env) cenv.push_back(&e[0]);
   cenv.push_back(nullptr);
-  // A run that needs mounts of its own gets a mount namespace of its own;
-  // the others run in the box's, which is made once.
-  MountPlan plan(way.writable, args, way.hide, lim.output + 1, lim.files);
-  const bool own_mounts = boxed && (!plan.binds.empty() || !way.hide.empty());
+  const bool own_mounts = boxed && per_run;
   if (own_mounts) plan.add(dir, true);
   std::vector<int> kept(plan.binds.size(), -1);
   // Other runs' inits, started meanwhile, hold copies of these pipes' write
@@ -304,7 +309,7 @@ inline Run run(const std::vector<std::string>& argv, const std::string& task, co
     start_error = errno;
   } else {
     // The init shares this thread's errno: nothing below reads errno until it is reaped.
-    init = detail::start_init(in, how);
+    init = detail::start_init(in, how, box);
     start_error = errno;
   }
   // The holder shares these: its ends are closed once it reported.

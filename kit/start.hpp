@@ -276,8 +276,7 @@ inline pid_t pidfd_pid(int pidfd) {
 
 // Starts the init in the box of this thread, or as the subreaper of the run
 // where no box can be made; its pid, or -1.
-inline pid_t start_init(Init& in, Containment& how) {
-  Box* box = containment_level() == 0 ? &my_box() : nullptr;
+inline pid_t start_init(Init& in, Containment& how, Box* box) {
   if (box && !box->usable()) {
     int expected = 0;  // refused here: every later run takes the fallback
     containment_level().compare_exchange_strong(expected, 1);
