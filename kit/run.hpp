@@ -60,7 +60,7 @@ namespace kit {
 struct Limits {
   double seconds = 5;                    // CPU time of the whole run: all its processes and threads
   double wall = 0;                       // a backstop for a run blocked without using CPU; 0: 2 × seconds + 1
-  long long memory = 2048LL << 20;       // the run's memory: its group's charge, else resident bytes summed
+  long long memory = 2048LL << 20;       // the run's memory: its group's charge, else what Memory counts
   int processes = 64;                    // processes and threads at once
   long long output = 64LL << 20;         // bytes of all its files and streams together
   long long stack = 64LL << 20;          // a judge's stack, as our programs are linked with
@@ -311,7 +311,10 @@ inline Run run(const std::vector<std::string>& argv, const std::string& task, co
   }
   const int pidfd = (int)syscall(SYS_pidfd_open, init, 0);
   const double wall = lim.wall > 0 ? lim.wall : 2 * lim.seconds + 1;
-  long long polled = 0;  // the most resident memory seen while it ran, in bytes
+  long long polled = 0;  // the most memory seen while it ran, in bytes
+  static thread_local Memory memory;
+  int own_roots[3] = {-1, -1, -1};
+  int* const roots = boxed && !own_mounts ? box->fresh : own_roots;
   double cpu = 0;        // the CPU time of the whole run, as last looked at
   auto cpu_now = [&] { return counted ? groups.cpu() : detail::tree_cpu(init) - base; };
   auto output_now = [&] {
@@ -337,9 +340,10 @@ inline Run run(const std::vector<std::string>& argv, const std::string& task, co
     if (counted) {
       r.over_memory = groups.out_of_memory();
     } else {
-      long long mem = 0;
-      for (pid_t k : descendants(init)) mem += resident(k);
-      polled = std::max(polled, mem);
+      // A run with mounts of its own has fresh tmpfs of its own, found at the first look.
+      for (size_t i = 0; own_mounts && wake == 1 && i < plan.fresh.size() && i < 3; i++)
+        roots[i] = open(("/proc/" + std::to_string(init) + "/root" + plan.fresh[i]).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+      polled = std::max(polled, memory.measure(init, roots, 3, boxed ? box->sysv : -1));
       if (polled > lim.memory) r.over_memory = true;
     }
     if (output_now() > lim.output) r.over_output = true;
@@ -368,6 +372,8 @@ inline Run run(const std::vector<std::string>& argv, const std::string& task, co
     while (waitpid(init, nullptr, __WALL) < 0 && errno == EINTR) {}
   }
   if (pidfd >= 0) close(pidfd);
+  for (int fd : own_roots)
+    if (fd >= 0) close(fd);
   r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   detail::Report rep;
   std::memset(&rep, 0, sizeof rep);

@@ -11,6 +11,7 @@
 #include <sys/mount.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/shm.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -139,6 +140,19 @@ KIT_UNSANITIZED inline int program(void* arg) {
   _exit(127);
 }
 
+// The System V segments of the box's IPC namespace, which outlive the
+// processes that made them: removed once a run has ended, so that none is
+// left to hold memory in the next.
+KIT_UNSANITIZED inline void remove_segments() {
+  struct shm_info info;
+  const int last = shmctl(0, SHM_INFO, (struct shmid_ds*)&info);
+  for (int i = 0; i <= last; i++) {
+    struct shmid_ds ds;
+    const int id = shmctl(i, SHM_STAT, &ds);
+    if (id >= 0) shmctl(id, IPC_RMID, nullptr);
+  }
+}
+
 // The run's first process: starts the program, reaps every process that ends
 // under it at once, and reports how the program ended. In a box it then ends
 // every other process of its PID namespace and reaps them, so that the CPU
@@ -176,6 +190,7 @@ KIT_UNSANITIZED inline int init(void* arg) {
       if (!in.subreaper) {
         kill(-1, SIGKILL);
         while (wait4(-1, nullptr, __WALL, nullptr) > 0 || errno == EINTR) {}
+        remove_segments();
         getrusage(RUSAGE_CHILDREN, &rep.ru);
       }
       while (write(in.report, &rep, sizeof rep) < 0 && errno == EINTR) {}
@@ -255,6 +270,7 @@ KIT_UNSANITIZED inline int serve(void* arg) {
     }
     kill(-1, SIGKILL);
     while (wait4(-1, nullptr, __WALL, nullptr) > 0 || errno == EINTR) {}
+    remove_segments();
     getrusage(RUSAGE_CHILDREN, &after);
     // The CPU time of every process of this run, reaped here or by one reaped here.
     auto usec = [](const timeval& t) { return (long long)t.tv_sec * 1000000 + t.tv_usec; };
