@@ -83,7 +83,7 @@ struct Run {
   std::string error;              // why it could not be started
   double seconds = 0;
   double cpu = 0;          // user and system time, which a judge's time limit counts
-  long long peak_kib = 0;  // peak resident memory
+  long long peak_kib = 0;  // peak memory: its group's, else the most seen or the largest resident set
   // The sizes of the answer and of standard error as written, which a report
   // gives when it keeps only their beginnings.
   size_t out_size = 0, err_size = 0;
@@ -120,9 +120,10 @@ inline const char* containment_text() {
          "read-only. The time limit is the CPU time of all its processes and threads, with a wall time of\n"
          "twice that and a second as a backstop; with control groups (as\n"
          "root) memory is the group's charge (page cache and shared memory too) and processes are capped\n"
-         "by the kernel; without them memory is resident pages summed over its processes (shared memory no\n"
-         "process maps is not seen) and processes are capped per user. Stack, file size and CPU rlimits have\n"
-         "soft = hard. Output is summed over its files and streams.\n"
+         "by the kernel; without them memory is the proportional set of its processes (a page they share\n"
+         "counted once) with its shared memory once per object, mapped or not (memfds, files in its fresh\n"
+         "tmpfs, System V segments; in the fallback memfds only), and processes are capped per user.\n"
+         "Stack, file size and CPU rlimits have soft = hard. Output is summed over its files and streams.\n"
          "Where no box can be made, or with KIT_CONTAINMENT=group in the environment, the fallback is a\n"
          "process of ours that is the subreaper of the run: nothing then keeps the program from the files\n"
          "its user may write, from the network, or, for a user without rights, from signalling the tool.";
@@ -131,9 +132,9 @@ inline const char* containment_text() {
 inline const char* containment_name(Containment c) {
   const bool root = machine_root(), groups = root && Groups("kit-probe-" + unguessable()).made;
   if (c == Containment::BOX)
-    return !root ? "a box in a user namespace; memory as resident pages, processes capped per user"
+    return !root ? "a box in a user namespace; memory as proportional sets and shared memory, processes capped per user"
            : groups ? "a box with a uid of its own and control groups (memory, pids, cpuacct)"
-                    : "a box with a uid of its own; no control groups: memory as resident pages";
+                    : "a box with a uid of its own; no control groups: memory as proportional sets and shared memory";
   return root ? "a subreaper with a uid of its own (no box could be made)" : "a subreaper (no box could be made)";
 }
 
@@ -266,7 +267,7 @@ inline Run run(const std::vector<std::string>& argv, const std::string& task, co
     return give_up(std::string("cannot start a run: ") + std::strerror(errno));
   }
   Groups& groups = my_groups();
-  const bool counted = groups.made && groups.prepare(lim.memory, lim.processes + 1);
+  const bool counted = groups.made && groups.prepare(lim.memory, lim.processes);
   static const int no_groups[3] = {-1, -1, -1};
   const rlim_t cpu_cap = (rlim_t)std::ceil(lim.seconds) + 1;  // the kernel's own backstop, per process
   detail::Init in;
@@ -279,8 +280,9 @@ inline Run run(const std::vector<std::string>& argv, const std::string& task, co
               cpu_cap,
               (rlim_t)lim.processes + 1,
               uid,
+              counted ? groups.procs : no_groups,
               exec_pipe[1]};
-  in.own_peak = lim.own_peak, in.report = report[1], in.groups = counted ? groups.procs : no_groups;
+  in.own_peak = lim.own_peak, in.report = report[1];
   in.stack = (char*)stacks, in.stack_size = stack_size;
   in.plan = own_mounts ? &plan : nullptr, in.kept = kept.data();
   // A run in the box's own mounts is its holder's to start; any other gets

@@ -53,6 +53,7 @@ struct Child {
   char* const* env;
   rlim_t output, stack, cpu, processes;
   uid_t uid;      // as root: the uid it runs under; else 0
+  const int* groups;  // cgroup.procs of each group it joins, -1 for none
   int exec_pipe;  // the write end of a pipe that tells the run why exec failed
 };
 
@@ -69,7 +70,6 @@ struct Init {
   bool own_peak, subreaper;
   int go;      // read end of a pipe the init waits on before it starts the program, or -1
   int report;  // write end of a pipe for the Report
-  const int* groups;  // cgroup.procs of each group the run joins, -1 for none
   char* stack;
   size_t stack_size;
   // In a box: the box, the mounts of the run's own (none: the box's), and
@@ -127,6 +127,10 @@ KIT_UNSANITIZED inline int program(void* arg) {
     if ((high[i] = fcntl(c.fd[i], F_DUPFD_CLOEXEC, 10)) < 0) e = errno;
   for (int i = 0; i < 3 && !e; i++)
     if (dup2(high[i], i) < 0) e = errno;
+  // Into the run's groups alone: the process that started it shares this
+  // tool's memory, which the kernel would end with it when the group runs out.
+  for (int i = 0; i < 3 && !e; i++)
+    if (c.groups[i] >= 0 && write(c.groups[i], "0", 1) != 1) e = errno;
   // A uid of its own counts its processes alone; in a user namespace only its own.
   if (!e) e = lower(c.uid);
   if (!e) setrlimit(RLIMIT_NPROC, &nproc);
@@ -172,8 +176,6 @@ KIT_UNSANITIZED inline int init(void* arg) {
   Report rep;
   std::memset(&rep, 0, sizeof rep);
   if (in.plan && mount("proc", "/proc", "proc", MS_NOSUID | MS_NODEV | MS_NOEXEC, nullptr) != 0) rep.clone_error = errno;
-  for (int i = 0; i < 3 && !rep.clone_error; i++)
-    if (in.groups[i] >= 0 && write(in.groups[i], "0", 1) != 1) rep.clone_error = errno;
   // With CLONE_VFORK this waits until the program has called exec or failed to.
   const pid_t pid = rep.clone_error ? -1
                                     : clone(program, in.stack + in.stack_size, (in.own_peak ? 0 : CLONE_VM | CLONE_VFORK) | SIGCHLD,
@@ -240,7 +242,6 @@ namespace detail {
 // process of the box's PID namespace, which no process in it may signal.
 KIT_UNSANITIZED inline int serve(void* arg) {
   Box& box = *(Box*)arg;
-  bool joined = false;
   for (;;) {
     char c;
     const ssize_t n = read(box.order[0], &c, 1);
@@ -249,9 +250,6 @@ KIT_UNSANITIZED inline int serve(void* arg) {
     Init& in = *(Init*)box.next;
     Report rep;
     std::memset(&rep, 0, sizeof rep);
-    for (int i = 0; i < 3 && !joined; i++)
-      if (in.groups[i] >= 0 && write(in.groups[i], "0", 1) != 1) rep.clone_error = errno;
-    joined = in.groups[0] >= 0 && !rep.clone_error;
     struct rusage before, after;
     getrusage(RUSAGE_CHILDREN, &before);
     const pid_t pid = rep.clone_error ? -1
