@@ -234,12 +234,14 @@ static int attack(const std::string& how) {
     for (pid_t k : kids) waitpid(k, nullptr, 0);
     return answer(), 0;
   }
-  if (how == "shm") {  // 256 MiB in a System V segment, detached
+  if (how == "shm") {  // 256 MiB in a System V segment left detached, touched a quarter at each attach
     const int id = shmget(IPC_PRIVATE, 256 << 20, IPC_CREAT | 0600);
-    char* m = id < 0 ? (char*)-1 : (char*)shmat(id, nullptr, 0);
-    if (m == (char*)-1) return 3;
-    memset(m, 1, 256 << 20);
-    shmdt(m);
+    for (size_t quarter = 0; quarter < 4; quarter++) {
+      char* m = id < 0 ? (char*)-1 : (char*)shmat(id, nullptr, 0);
+      if (m == (char*)-1) return 3;
+      memset(m + (quarter << 26), 1, 1 << 26);
+      shmdt(m);
+    }
     sleep(1);
     return answer(), 0;
   }

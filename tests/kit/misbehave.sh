@@ -181,6 +181,7 @@ attack shared-memfd     pass                0       --output-limit 300
 attack memfd            memory-limit        0
 if [ "$box" = yes ]; then
   attack shm            memory-limit        0
+  attack shm            pass                0       --memory-limit 400  # none left to the box's next run
   attack tmpfs-file     memory-limit        0       --output-limit 300
 else
   skip shm "the fallback has no IPC namespace of its own, in which a segment is seen and removed"
