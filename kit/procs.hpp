@@ -38,10 +38,12 @@ inline ssize_t proc_read(const char* path, char* buf, size_t size) {
   return (ssize_t)got;
 }
 
-// The number after KEY in TEXT, a line of /proc's "Key:  N kB"; 0 where there is none.
+// The number after KEY at the start of a line of TEXT, as /proc's "Key:  N kB"; 0 where there is none.
 inline long long field(const char* text, const char* key) {
-  const char* at = std::strstr(text, key);
-  return at ? std::strtoll(at + std::strlen(key), nullptr, 10) : 0;
+  const size_t n = std::strlen(key);
+  for (const char* at = text; at; at = std::strchr(at, '\n'), at = at ? at + 1 : nullptr)
+    if (std::strncmp(at, key, n) == 0) return std::strtoll(at + n, nullptr, 10);
+  return 0;
 }
 
 // Every process under PID (its children, theirs, and so on, of every thread).
@@ -86,15 +88,13 @@ inline dev_t shm_device() {
   return dev;
 }
 
-// What a run holds in memory, looked at once, in bytes: what each of its
-// processes holds, a page shared between them once, as the proportional
-// set of each counts it; and its shared memory once per object, whether a
-// process maps it or not. Shared memory that a process may hold unmapped is
-// seen where it lies: files of the run's fresh tmpfs (TMPFS, their roots;
-// -1 for none), memfds held by a descriptor, and System V segments that no
-// process attached (SYSV, /proc/sysvipc/shm opened in the run's IPC
-// namespace, or -1). Where such an object is mapped too, the mapping's share
-// is taken back from what the process maps.
+// What a run holds in memory, looked at once, in bytes: the pages of its
+// processes, a page shared between them once (each process's proportional
+// set holds its share), and its shared memory once per object, mapped or
+// not, seen where it lies: files of the run's fresh tmpfs (ROOTS, their open
+// roots, -1 for none), memfds held by a descriptor, and System V segments
+// that no process attached (SYSV, /proc/sysvipc/shm opened in the run's IPC
+// namespace, or -1). A mapping of such an object is not counted again.
 class Memory {
   struct Object {
     dev_t dev;
@@ -131,27 +131,43 @@ class Memory {
     return bytes;
   }
 
-  // What PID maps of the objects counted whole, in bytes of its proportional set.
-  long long mapped_known(pid_t pid) {
+  // The proportional set of PID but for what it maps of the objects counted
+  // whole, in bytes; both from one reading, which no change between two skews.
+  long long unknown_pss(pid_t pid) {
     char path[64];
     std::snprintf(path, sizeof path, "/proc/%d/smaps", (int)pid);
     std::vector<char> all(1 << 20);
     if (proc_read(path, all.data(), all.size()) <= 0) return 0;
     long long kib = 0;
-    bool in = false;  // the mapping of these lines is of a known object
+    bool known_here = false;  // the mapping of these lines is of a known object
     for (char* line = all.data(); *line;) {
       char* end = std::strchr(line, '\n');
       if (end) *end = 0;
       unsigned maj, min;
       unsigned long long ino;
       if (std::sscanf(line, "%*x-%*x %*s %*x %x:%x %llu", &maj, &min, &ino) == 3)
-        in = ino != 0 && known(makedev(maj, min), (ino_t)ino);
-      else if (in && std::strncmp(line, "Pss:", 4) == 0)
+        known_here = ino != 0 && known(makedev(maj, min), (ino_t)ino);
+      else if (!known_here && std::strncmp(line, "Pss:", 4) == 0)
         kib += std::strtoll(line + 4, nullptr, 10);
       if (!end) break;
       line = end + 1;
     }
     return kib * 1024;
+  }
+
+  // The run's processes with WHOLE: pages shared between processes count in
+  // proportion; a process alone holds its resident set (RSS) whole.
+  long long proportional(const std::vector<pid_t>& all, long long whole, const std::vector<long long>& rss) {
+    long long sum = whole;
+    const bool objects = !tmpfs.empty() || !held.empty();
+    for (size_t i = 0; i < all.size(); i++) {
+      char path[64];
+      std::snprintf(path, sizeof path, "/proc/%d/smaps_rollup", (int)all[i]);
+      if (objects) sum += unknown_pss(all[i]);
+      else if (all.size() == 1) sum += rss[i];
+      else if (proc_read(path, text.data(), text.size()) > 0) sum += field(text.data(), "Pss:") * 1024;
+    }
+    return sum;
   }
 
   // Unattached System V segments, in bytes.
@@ -177,7 +193,10 @@ class Memory {
   }
 
  public:
-  long long measure(pid_t init, const int* roots, int n, int sysv) {
+  // The run of INIT now; where the kernel's own counts of its processes
+  // (no walk of their pages, which takes milliseconds a GiB) put it within
+  // LIMIT, those, which may count a shared page more than once.
+  long long measure(pid_t init, const int* roots, int n, int sysv, long long limit) {
     held.clear(), tmpfs.clear();
     long long whole = segments(sysv);
     struct statfs fs;
@@ -189,21 +208,21 @@ class Memory {
       }
     const std::vector<pid_t> all = descendants(init);
     for (pid_t p : all) whole += descriptors(p);
-    long long sum = whole;
-    for (pid_t p : all) {
+    std::vector<long long> rss(all.size());
+    long long bound = whole;
+    for (size_t i = 0; i < all.size(); i++) {
       char path[64];
-      // A process alone holds no page of the run's with another: the kernel's
-      // counts serve, without a walk of its pages.
-      const bool alone = all.size() == 1;
-      std::snprintf(path, sizeof path, alone ? "/proc/%d/status" : "/proc/%d/smaps_rollup", (int)p);
+      std::snprintf(path, sizeof path, "/proc/%d/status", (int)all[i]);
       if (proc_read(path, text.data(), text.size()) <= 0) continue;
-      const char* t = text.data();
-      const long long own = alone ? field(t, "RssAnon:") + field(t, "RssFile:") : field(t, "Pss_Anon:") + field(t, "Pss_File:");
-      long long shared = field(t, alone ? "RssShmem:" : "Pss_Shmem:") * 1024;
-      if (shared > 0 && (!tmpfs.empty() || !held.empty())) shared = std::max(0LL, shared - mapped_known(p));
-      sum += own * 1024 + shared;
+      rss[i] = (field(text.data(), "RssAnon:") + field(text.data(), "RssFile:") + field(text.data(), "RssShmem:")) * 1024;
+      bound += rss[i];
     }
-    return sum;
+    if (bound <= limit) return bound;
+    // Each process is read at its own moment: one that maps more of a
+    // shared page between two readings makes the sum too large once, so a
+    // sum past the limit is read again.
+    const long long first = proportional(all, whole, rss);
+    return first <= limit ? first : std::min(first, proportional(all, whole, rss));
   }
 };
 
