@@ -343,7 +343,7 @@ inline Run run(const std::vector<std::string>& argv, const std::string& task, co
       r.over_memory = groups.out_of_memory();
     } else {
       // A run with mounts of its own has fresh tmpfs of its own, found at the first look.
-      for (size_t i = 0; own_mounts && wake == 1 && i < plan.fresh.size() && i < 3; i++)
+      for (size_t i = 0; own_mounts && wake == 0 && i < plan.fresh.size() && i < 3; i++)
         roots[i] = open(("/proc/" + std::to_string(init) + "/root" + plan.fresh[i]).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
       polled = std::max(polled, memory.measure(init, roots, 3, boxed ? box->sysv : -1, lim.memory));
       if (polled > lim.memory) r.over_memory = true;
