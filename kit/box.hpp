@@ -230,6 +230,7 @@ struct MakeBox {
   const MountPlan* plan;
   int* kept;
   int* fresh;  // the roots of the fresh tmpfs, opened for the box's owner to empty
+  int* sysv;   // /proc/sysvipc/shm of the box, for the box's owner to read
   int (*serve)(void*);  // what the holder does then, for its life
   void* box;
 };
@@ -251,6 +252,8 @@ KIT_BOX_UNSANITIZED inline int make_box(void* arg) {
   if (!e && mount("proc", "/proc", "proc", MS_NOSUID | MS_NODEV | MS_NOEXEC, nullptr) != 0) e = errno;
   for (size_t i = 0; !e && i < m.plan->fresh.size(); i++)
     if ((m.fresh[i] = open(m.plan->fresh[i].c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) < 0) e = errno;
+  // Read by the box's owner, it tells of this IPC namespace's segments.
+  if (!e) *m.sysv = open("/proc/sysvipc/shm", O_RDONLY | O_CLOEXEC);
   const int s = e ? -1 : socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
   struct ifreq lo;
   std::memset(&lo, 0, sizeof lo);
@@ -275,6 +278,7 @@ KIT_BOX_UNSANITIZED inline int make_box(void* arg) {
 struct Box {
   int ns[5] = {-1, -1, -1, -1, -1};  // user (or -1), mount, network, IPC, PID
   int fresh[3] = {-1, -1, -1};        // its /tmp, /var/tmp and /dev/shm, emptied after every run
+  int sysv = -1;                      // the list of its System V segments
   uid_t uid = 0;                      // as root: the uid its programs get
   // The first process of its PID namespace, which no process in it may
   // signal: the parent of every run's program, started for each on a byte
@@ -296,6 +300,7 @@ struct Box {
       if (fd >= 0) close(fd);
     for (int fd : fresh)
       if (fd >= 0) close(fd);
+    if (sysv >= 0) close(sysv);
   }
 
   // With the binds and hidden folders that ARGS and HIDDEN ask for, as a
@@ -314,7 +319,7 @@ struct Box {
     int go[2], done[2];
     if (pipe2(go, O_CLOEXEC) != 0 || pipe2(done, O_CLOEXEC) != 0 || pipe2(order, O_CLOEXEC) != 0)
       return void(error = std::strerror(errno));
-    detail::MakeBox m = {!root, go[0], done[1], &plan, kept.data(), fresh, serve, this};
+    detail::MakeBox m = {!root, go[0], done[1], &plan, kept.data(), fresh, &sysv, serve, this};
     const int flags = CLONE_NEWNS | CLONE_NEWNET | CLONE_NEWIPC | CLONE_NEWPID | (root ? 0 : CLONE_NEWUSER);
     sigset_t all, old;
     sigfillset(&all);

@@ -61,7 +61,7 @@ namespace kit {
 struct Limits {
   double seconds = 5;                    // CPU time of the whole run: all its processes and threads
   double wall = 0;                       // a backstop for a run blocked without using CPU; 0: 2 × seconds + 1
-  long long memory = 2048LL << 20;       // the run's memory: its group's charge, else resident bytes summed
+  long long memory = 2048LL << 20;       // the run's memory: its group's charge, else what Memory counts
   int processes = 64;                    // processes and threads at once
   long long output = 64LL << 20;         // bytes of all its files and streams together
   // Files and folders it may make in its folder, and in each of its /tmp,
@@ -89,7 +89,7 @@ struct Run {
   std::string error;              // why it could not be started
   double seconds = 0;
   double cpu = 0;          // user and system time, which a judge's time limit counts
-  long long peak_kib = 0;  // peak resident memory
+  long long peak_kib = 0;  // peak memory: its group's, else the most seen or the largest resident set
   // The sizes of the answer and of standard error as written, which a report
   // gives when it keeps only their beginnings.
   size_t out_size = 0, err_size = 0;
@@ -126,10 +126,12 @@ inline const char* containment_text() {
          "read-only. The time limit is the CPU time of all its processes and threads, with a wall time of\n"
          "twice that and a second as a backstop; with control groups (as\n"
          "root) memory is the group's charge (page cache and shared memory too) and processes are capped\n"
-         "by the kernel; without them memory is resident pages summed over its processes (shared memory no\n"
-         "process maps is not seen) and processes are capped per user. Stack, file size and CPU rlimits have\n"
-         "soft = hard. Output is summed over its files and streams, and it may make at most --files-limit\n"
-         "files and folders in its folder (counted as it runs) and in each fresh tmpfs (the kernel's cap).\n"
+         "by the kernel; without them memory is the proportional set of its processes (a page they share\n"
+         "counted once) with its shared memory once per object, mapped or not (memfds, files in its fresh\n"
+         "tmpfs, System V segments; in the fallback memfds only), and processes are capped per user.\n"
+         "Stack, file size and CPU rlimits have soft = hard. Output is summed over its files and streams,\n"
+         "and it may make at most --files-limit files and folders in its folder (counted as it runs) and\n"
+         "in each fresh tmpfs (the kernel's cap).\n"
          "Where no box can be made, or with KIT_CONTAINMENT=group in the environment, the fallback is a\n"
          "process of ours that is the subreaper of the run: nothing then keeps the program from the files\n"
          "its user may write, from the network, or, for a user without rights, from signalling the tool.";
@@ -138,9 +140,9 @@ inline const char* containment_text() {
 inline const char* containment_name(Containment c) {
   const bool root = machine_root(), groups = root && Groups("probe-" + unguessable()).made;
   if (c == Containment::BOX)
-    return !root ? "a box in a user namespace; memory as resident pages, processes capped per user"
+    return !root ? "a box in a user namespace; memory as proportional sets and shared memory, processes capped per user"
            : groups ? "a box with a uid of its own and control groups (memory, pids, cpuacct)"
-                    : "a box with a uid of its own; no control groups: memory as resident pages";
+                    : "a box with a uid of its own; no control groups: memory as proportional sets and shared memory";
   return root ? "a subreaper with a uid of its own (no box could be made)" : "a subreaper (no box could be made)";
 }
 
@@ -278,7 +280,7 @@ inline Run run(const std::vector<std::string>& argv, const std::string& task, co
     return give_up(std::string("cannot start a run: ") + std::strerror(errno));
   }
   Groups& groups = my_groups();
-  const bool counted = groups.made && groups.prepare(lim.memory, lim.processes + 1);
+  const bool counted = groups.made && groups.prepare(lim.memory, lim.processes);
   static const int no_groups[3] = {-1, -1, -1};
   const rlim_t cpu_cap = (rlim_t)std::ceil(lim.seconds) + 1;  // the kernel's own backstop, per process
   detail::Init in;
@@ -291,8 +293,9 @@ inline Run run(const std::vector<std::string>& argv, const std::string& task, co
               cpu_cap,
               (rlim_t)lim.processes + 1,
               uid,
+              counted ? groups.procs : no_groups,
               exec_pipe[1]};
-  in.own_peak = lim.own_peak, in.report = report[1], in.groups = counted ? groups.procs : no_groups;
+  in.own_peak = lim.own_peak, in.report = report[1];
   in.stack = (char*)stacks, in.stack_size = stack_size;
   in.plan = own_mounts ? &plan : nullptr, in.kept = kept.data();
   // A run in the box's own mounts is its holder's to start; any other gets
@@ -323,7 +326,10 @@ inline Run run(const std::vector<std::string>& argv, const std::string& task, co
   }
   const int pidfd = (int)syscall(SYS_pidfd_open, init, 0);
   const double wall = lim.wall > 0 ? lim.wall : 2 * lim.seconds + 1;
-  long long polled = 0;  // the most resident memory seen while it ran, in bytes
+  long long polled = 0;  // the most memory seen while it ran, in bytes
+  static thread_local Memory memory;
+  int own_roots[3] = {-1, -1, -1};
+  int* const roots = boxed && !own_mounts ? box->fresh : own_roots;
   double cpu = 0;        // the CPU time of the whole run, as last looked at
   auto cpu_now = [&] { return counted ? groups.cpu() : detail::tree_cpu(init) - base; };
   // Past the output limit: its bytes, or the files and folders it made.
@@ -353,9 +359,10 @@ inline Run run(const std::vector<std::string>& argv, const std::string& task, co
     if (counted) {
       r.over_memory = groups.out_of_memory();
     } else {
-      long long mem = 0;
-      for (pid_t k : descendants(init)) mem += resident(k);
-      polled = std::max(polled, mem);
+      // A run with mounts of its own has fresh tmpfs of its own, found at the first look.
+      for (size_t i = 0; own_mounts && wake == 0 && i < plan.fresh.size() && i < 3; i++)
+        roots[i] = open(("/proc/" + std::to_string(init) + "/root" + plan.fresh[i]).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+      polled = std::max(polled, memory.measure(init, roots, 3, boxed ? box->sysv : -1, lim.memory));
       if (polled > lim.memory) r.over_memory = true;
     }
     if (over_output_now()) r.over_output = true;
@@ -384,6 +391,8 @@ inline Run run(const std::vector<std::string>& argv, const std::string& task, co
     while (waitpid(init, nullptr, __WALL) < 0 && errno == EINTR) {}
   }
   if (pidfd >= 0) close(pidfd);
+  for (int fd : own_roots)
+    if (fd >= 0) close(fd);
   r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   detail::Report rep;
   std::memset(&rep, 0, sizeof rep);

@@ -11,6 +11,7 @@
 #include <sys/mount.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/shm.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -52,6 +53,7 @@ struct Child {
   char* const* env;
   rlim_t output, stack, cpu, processes;
   uid_t uid;      // as root: the uid it runs under; else 0
+  const int* groups;  // cgroup.procs of each group it joins, -1 for none
   int exec_pipe;  // the write end of a pipe that tells the run why exec failed
 };
 
@@ -68,7 +70,6 @@ struct Init {
   bool own_peak, subreaper;
   int go;      // read end of a pipe the init waits on before it starts the program, or -1
   int report;  // write end of a pipe for the Report
-  const int* groups;  // cgroup.procs of each group the run joins, -1 for none
   char* stack;
   size_t stack_size;
   // In a box: the box, the mounts of the run's own (none: the box's), and
@@ -126,6 +127,10 @@ KIT_UNSANITIZED inline int program(void* arg) {
     if ((high[i] = fcntl(c.fd[i], F_DUPFD_CLOEXEC, 10)) < 0) e = errno;
   for (int i = 0; i < 3 && !e; i++)
     if (dup2(high[i], i) < 0) e = errno;
+  // Into the run's groups alone: the process that started it shares this
+  // tool's memory, which the kernel would end with it when the group runs out.
+  for (int i = 0; i < 3 && !e; i++)
+    if (c.groups[i] >= 0 && write(c.groups[i], "0", 1) != 1) e = errno;
   // A uid of its own counts its processes alone; in a user namespace only its own.
   if (!e) e = lower(c.uid);
   if (!e) setrlimit(RLIMIT_NPROC, &nproc);
@@ -137,6 +142,19 @@ KIT_UNSANITIZED inline int program(void* arg) {
   if (!e) execve(c.argv[0], c.argv, c.env), e = errno;
   while (write(c.exec_pipe, &e, sizeof e) < 0 && errno == EINTR) {}
   _exit(127);
+}
+
+// The System V segments of the box's IPC namespace, which outlive the
+// processes that made them: removed once a run has ended, so that none is
+// left to hold memory in the next.
+KIT_UNSANITIZED inline void remove_segments() {
+  struct shm_info info;
+  const int last = shmctl(0, SHM_INFO, (struct shmid_ds*)&info);
+  for (int i = 0; i <= last; i++) {
+    struct shmid_ds ds;
+    const int id = shmctl(i, SHM_STAT, &ds);
+    if (id >= 0) shmctl(id, IPC_RMID, nullptr);
+  }
 }
 
 // The run's first process: starts the program, reaps every process that ends
@@ -158,8 +176,6 @@ KIT_UNSANITIZED inline int init(void* arg) {
   Report rep;
   std::memset(&rep, 0, sizeof rep);
   if (in.plan && mount("proc", "/proc", "proc", MS_NOSUID | MS_NODEV | MS_NOEXEC, nullptr) != 0) rep.clone_error = errno;
-  for (int i = 0; i < 3 && !rep.clone_error; i++)
-    if (in.groups[i] >= 0 && write(in.groups[i], "0", 1) != 1) rep.clone_error = errno;
   // With CLONE_VFORK this waits until the program has called exec or failed to.
   const pid_t pid = rep.clone_error ? -1
                                     : clone(program, in.stack + in.stack_size, (in.own_peak ? 0 : CLONE_VM | CLONE_VFORK) | SIGCHLD,
@@ -176,6 +192,7 @@ KIT_UNSANITIZED inline int init(void* arg) {
       if (!in.subreaper) {
         kill(-1, SIGKILL);
         while (wait4(-1, nullptr, __WALL, nullptr) > 0 || errno == EINTR) {}
+        remove_segments();
         getrusage(RUSAGE_CHILDREN, &rep.ru);
       }
       while (write(in.report, &rep, sizeof rep) < 0 && errno == EINTR) {}
@@ -225,7 +242,6 @@ namespace detail {
 // process of the box's PID namespace, which no process in it may signal.
 KIT_UNSANITIZED inline int serve(void* arg) {
   Box& box = *(Box*)arg;
-  bool joined = false;
   for (;;) {
     char c;
     const ssize_t n = read(box.order[0], &c, 1);
@@ -234,9 +250,6 @@ KIT_UNSANITIZED inline int serve(void* arg) {
     Init& in = *(Init*)box.next;
     Report rep;
     std::memset(&rep, 0, sizeof rep);
-    for (int i = 0; i < 3 && !joined; i++)
-      if (in.groups[i] >= 0 && write(in.groups[i], "0", 1) != 1) rep.clone_error = errno;
-    joined = in.groups[0] >= 0 && !rep.clone_error;
     struct rusage before, after;
     getrusage(RUSAGE_CHILDREN, &before);
     const pid_t pid = rep.clone_error ? -1
@@ -255,6 +268,7 @@ KIT_UNSANITIZED inline int serve(void* arg) {
     }
     kill(-1, SIGKILL);
     while (wait4(-1, nullptr, __WALL, nullptr) > 0 || errno == EINTR) {}
+    remove_segments();
     getrusage(RUSAGE_CHILDREN, &after);
     // The CPU time of every process of this run, reaped here or by one reaped here.
     auto usec = [](const timeval& t) { return (long long)t.tv_sec * 1000000 + t.tv_usec; };

@@ -216,26 +216,45 @@ static int attack(const std::string& how) {
     if (read(p[0], &x, 1) != 1) return 3;
     return answer(), 0;
   }
-  if (how == "shared") {  // 100 MiB shared with three children: counted once
-    char* m = (char*)mmap(nullptr, 100 << 20, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  // Shared memory: pages shared between processes, counted once; memory
+  // held where no process maps it, counted all the same.
+  if (how == "shared" || how == "shared-memfd") {  // shared with three children; of a memfd, held and mapped
+    const size_t bytes = how == "shared" ? 100u << 20 : 150u << 20;
+    const int fd = how == "shared" ? -1 : memfd_create("shared", 0);
+    if (fd >= 0 && ftruncate(fd, (off_t)bytes) != 0) return 3;
+    char* m = (char*)mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED | (fd < 0 ? MAP_ANONYMOUS : 0), fd, 0);
     if (m == MAP_FAILED) return 3;
-    memset(m, 1, 100 << 20);
+    memset(m, 1, bytes);
     pid_t kids[3];
     for (pid_t& k : kids)
       if ((k = fork()) == 0) {
-        for (size_t i = 0; i < (100u << 20); i += 4096) m[i]++;
+        for (size_t i = 0; i < bytes; i += 4096) m[i]++;
         usleep(200000);
         _exit(0);
       }
     for (pid_t k : kids) waitpid(k, nullptr, 0);
     return answer(), 0;
   }
-  if (how == "shm") {  // 256 MiB of shared memory that no process maps
+  if (how == "shm") {  // 256 MiB in a System V segment left detached, touched a quarter at each attach
     const int id = shmget(IPC_PRIVATE, 256 << 20, IPC_CREAT | 0600);
-    char* m = id < 0 ? (char*)-1 : (char*)shmat(id, nullptr, 0);
-    if (m == (char*)-1) return 3;
-    memset(m, 1, 256 << 20);
-    shmdt(m);
+    for (size_t quarter = 0; quarter < 4; quarter++) {
+      char* m = id < 0 ? (char*)-1 : (char*)shmat(id, nullptr, 0);
+      if (m == (char*)-1) return 3;
+      memset(m + (quarter << 26), 1, 1 << 26);
+      shmdt(m);
+    }
+    sleep(1);
+    return answer(), 0;
+  }
+  // 256 MiB in files that no process maps: memfds of 1 MiB each, under the
+  // limit of a file's size, or one unlinked file of /dev/shm.
+  if (how == "memfd" || how == "tmpfs-file") {
+    const std::string name = "/dev/shm/" + mark;
+    const int one = how == "memfd" ? -1 : open(name.c_str(), O_RDWR | O_CREAT | O_EXCL, 0600);
+    if (how != "memfd" && (one < 0 || unlink(name.c_str()) != 0)) return 3;
+    const std::string mib(1 << 20, '7');
+    for (int i = 0; i < 256; i++)
+      if (write(one >= 0 ? one : memfd_create("held", 0), mib.data(), mib.size()) != (ssize_t)mib.size()) return 3;
     sleep(1);
     return answer(), 0;
   }

@@ -45,9 +45,8 @@ outside() {
   [ "$(system_mounts)" = "$system_mounts_before" ] || echo "mounts on /proc, /tmp, /var/tmp or /dev/shm"
   [ -s "$root/fd9" ] && echo "fd 9 written through"
 }
-# Which limits hold here, as stress says; the fallback holds no file, network or signal apart.
-groups=no box=yes
-"$stress" --help 2>/dev/null | grep -q "^Here the runs are contained in .* and control groups" && groups=yes
+# The fallback holds no file, network, IPC or signal apart.
+box=yes
 [ "${KIT_CONTAINMENT-}" = group ] && box=no
 for i in 1 2 3 4 5 6 7 8 9 10; do echo "$i" >"$root/victim/v$i"; done
 victim_state() { (cd "$root/victim" && ls -l && cat ./*) 2>&1; }
@@ -184,12 +183,16 @@ if [ "$box" = yes ] || [ "$(id -u)" -eq 0 ]; then
 else
   skip kill-all "the fallback of a user without rights cannot keep the program from signalling the tool"
 fi
-if [ "$groups" = yes ]; then
+attack shared           pass                0
+attack shared-memfd     pass                0       --output-limit 300
+attack memfd            memory-limit        0
+if [ "$box" = yes ]; then
   attack shm            memory-limit        0
-  attack shared         pass                0
+  attack shm            pass                0       --memory-limit 400  # none left to the box's next run
+  attack tmpfs-file     memory-limit        0       --output-limit 300
 else
-  skip shm "no control groups: memory is resident pages"
-  skip shared "no control groups: memory is resident pages"
+  skip shm "the fallback has no IPC namespace of its own, in which a segment is seen and removed"
+  skip tmpfs-file "the fallback has no tmpfs of its own, whose files are the run's"
 fi
 
 # The stack a judge gives: a recursion of 32 MiB fails with 8, with a hint.
