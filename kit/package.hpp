@@ -40,7 +40,9 @@ inline void package_help(const std::string& root) {
               "(a Python 3 one run by python3), every case through the input validators, changed and junk inputs\n"
               "that they must refuse, every answer and junk outputs through the output validator, every\n"
               "submission on every case under the package's limits (CPU time of the whole run), and each\n"
-              "folder's promise by the format's rule. It prints a table of submissions against cases.\n"
+              "folder's promise by the format's rule. It prints a table of submissions against cases. Each run\n"
+              "is contained as stress's are (stress --help says how, and which limits hold here); submissions\n"
+              "never see the package's data/ folder.\n"
               "\n"
               "Exit status 0: written, or every promise kept; 1: a broken promise or a fault; 2: a usage error\n"
               "or a failure (a file that cannot be read or written, a program of ours that fails).\n",

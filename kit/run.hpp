@@ -116,7 +116,8 @@ inline std::atomic<bool>& interrupted() {
 
 // What --help says of the containment, in the README's words too.
 inline const char* containment_text() {
-  return "Every run is contained in a box made once for each job: mount, network and IPC namespaces, in\n"
+  return "Every run is contained in a box, made once for each job and each set of files its runs name\n"
+         "under /tmp and of folders they hide: mount, network and IPC namespaces, in\n"
          "which the system is read-only, /tmp, /var/tmp and /dev/shm are fresh and the run's own folder is\n"
          "the only place it may write, with no network but a loopback of its own and a /proc of the box's\n"
          "PID namespace, whose first process starts the program and ends every process of the run when it\n"
