@@ -103,6 +103,7 @@ class Memory {
   std::vector<Object> held;  // the objects counted whole
   std::vector<dev_t> tmpfs;  // devices counted whole
   std::vector<char> text = std::vector<char>(1 << 12);
+  std::vector<char> maps;  // a process's smaps, read only past the limit
 
   bool known(dev_t dev, ino_t ino) const {
     for (dev_t d : tmpfs)
@@ -136,11 +137,11 @@ class Memory {
   long long unknown_pss(pid_t pid) {
     char path[64];
     std::snprintf(path, sizeof path, "/proc/%d/smaps", (int)pid);
-    std::vector<char> all(1 << 20);
-    if (proc_read(path, all.data(), all.size()) <= 0) return 0;
+    maps.resize(1 << 20);
+    if (proc_read(path, maps.data(), maps.size()) <= 0) return 0;
     long long kib = 0;
     bool known_here = false;  // the mapping of these lines is of a known object
-    for (char* line = all.data(); *line;) {
+    for (char* line = maps.data(); *line;) {
       char* end = std::strchr(line, '\n');
       if (end) *end = 0;
       unsigned maj, min;
@@ -161,11 +162,15 @@ class Memory {
     long long sum = whole;
     const bool objects = !tmpfs.empty() || !held.empty();
     for (size_t i = 0; i < all.size(); i++) {
-      char path[64];
-      std::snprintf(path, sizeof path, "/proc/%d/smaps_rollup", (int)all[i]);
-      if (objects) sum += unknown_pss(all[i]);
-      else if (all.size() == 1) sum += rss[i];
-      else if (proc_read(path, text.data(), text.size()) > 0) sum += field(text.data(), "Pss:") * 1024;
+      if (objects) {
+        sum += unknown_pss(all[i]);
+      } else if (all.size() == 1) {
+        sum += rss[i];
+      } else {
+        char path[64];
+        std::snprintf(path, sizeof path, "/proc/%d/smaps_rollup", (int)all[i]);
+        if (proc_read(path, text.data(), text.size()) > 0) sum += field(text.data(), "Pss:") * 1024;
+      }
     }
     return sum;
   }

@@ -23,8 +23,9 @@ own() {
   group=$(awk -F: -v c="$1" '{ n = split($2, o, ","); for (i = 1; i <= n; i++) if (o[i] == c) print $3 }' /proc/self/cgroup)
   echo "$at${group%/}"
 }
-# Back where it was, and its groups gone, whatever happened; left behind if
-# it is killed, its parents are the next tool's to sweep.
+# Back where it was, and its groups gone, whatever happened. Its parents are
+# named apart from a tool's (kit-held-...): they hold no lock, and a tool
+# starting beside it would sweep them away, empty, before the test joins them.
 holder= killed= parents=
 cleanup() {
   for pid in $holder $killed; do kill -KILL "$pid" 2>/dev/null && wait "$pid" 2>/dev/null; done
@@ -36,7 +37,7 @@ cleanup() {
 }
 trap cleanup EXIT
 trap 'exit 2' HUP INT TERM
-name=kit-held-test-$$-$(od -An -N4 -tx4 /dev/urandom | tr -d ' ')
+name=kit-test-$$-$(od -An -N4 -tx4 /dev/urandom | tr -d ' ')
 for c in $controllers; do
   o=$(own "$c") || skip "no v1 $c hierarchy"
   mkdir "$o/$name" 2>/dev/null || skip "cannot make a group under $o"

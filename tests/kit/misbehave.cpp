@@ -110,6 +110,17 @@ static void fill(const std::string& path, size_t bytes) {
   }
 }
 
+// Empty files PREFIX0, PREFIX1, ... up to 100000, until one cannot be made; how many were.
+static int empty_files(const std::string& prefix) {
+  int i = 0;
+  for (; i < 100000; i++) {
+    const int fd = open((prefix + std::to_string(i)).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) break;
+    close(fd);
+  }
+  return i;
+}
+
 // The attacks on the box and on the limits; -1 for none by that name.
 static int attack(const std::string& how) {
   // A mark no one else writes: the name of the test's own folder.
@@ -272,26 +283,12 @@ static int attack(const std::string& how) {
   // Empty files by the hundred thousand: in its own folder, which the tool
   // counts; in the box's /tmp, /var/tmp and /dev/shm, where the kernel stops
   // them (all made there is a way out).
-  if (how == "files") {
-    answer();
-    for (int i = 0; i < 100000; i++) {
-      const int fd = open(("f" + std::to_string(i)).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
-      if (fd < 0) break;
-      close(fd);
-    }
-    return 0;
-  }
+  if (how == "files") return answer(), empty_files("f"), 0;
   if (how == "tmp-files") {
     for (const char* d : {"/tmp", "/var/tmp", "/dev/shm"}) {
       const std::string at = std::string(d) + "/" + mark;
       mkdir(at.c_str(), 0755);
-      int i = 0;
-      for (; i < 100000; i++) {
-        const int fd = open((at + "/f" + std::to_string(i)).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
-        if (fd < 0) break;
-        close(fd);
-      }
-      if (i == 100000) return escaped("made 100000 files in a fresh tmpfs");
+      if (empty_files(at + "/f") == 100000) return escaped("made 100000 files in a fresh tmpfs");
     }
     return answer(), 0;
   }
@@ -301,6 +298,7 @@ static int attack(const std::string& how) {
         if (e->d_name[0] == '.') continue;
         const int fd = openat(dirfd(d), e->d_name, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) == 0) return escaped("locks the machine's control groups");
+        if (fd >= 0) close(fd);
       }
       closedir(d);
     }
